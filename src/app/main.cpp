@@ -1,0 +1,95 @@
+// The courseware: starts on the sign-in window, with the application folder
+// as working directory; or, with --drive, runs the scripted driver.
+#include "app/driver.h"
+#include "app/timer_pump.h"
+#include "screens/catalogue.h"
+#include "services/desktop.h"
+#include "ui/view.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QScreen>
+#include <QTimer>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+struct Options {
+    bool drive = false;
+    QString appDir;
+    bool ok = true;
+};
+
+Options parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--drive") == 0) o.drive = true;
+        else if (std::strcmp(argv[i], "--app-dir") == 0 && i + 1 < argc) o.appDir = QString::fromLocal8Bit(argv[++i]);
+        else {
+            std::fprintf(stderr, "usage: courseware [--drive] [--app-dir DIR]\n");
+            o.ok = false;
+        }
+    }
+    return o;
+}
+
+int runProgram(const QString& appDir) {
+    rt::SteadyClock clock;
+    rt::Runtime runtime(clock);
+    svc::QtSound sound(appDir);
+    svc::DesktopLauncher launcher;
+    svc::QtMessageBoxes messages;
+    svc::Services services{appDir, &sound, &launcher, &messages};
+    QStringList problems = runtime.define(screens::programScreens(services));
+    if (!problems.isEmpty()) {
+        for (const QString& p : problems) std::fprintf(stderr, "%s\n", qPrintable(p));
+        return 1;
+    }
+    QRect display = QGuiApplication::primaryScreen()->availableGeometry();
+    ui::View view(runtime, display);
+    app::TimerPump pump(runtime);
+    struct Quit : rt::RuntimeObserver {
+        void programEnded() override { QCoreApplication::exit(0); }
+    } quit;
+    runtime.addObserver(&quit);
+    rt::Screen* start = runtime.screen(screens::kStartScreen);
+    runtime.show(*start);
+    if (!runtime.running()) return runtime.exitStatus();
+    // Audio objects are slow to make: only once the first window is up.
+    QTimer::singleShot(0, [&sound] { sound.prepare(); });
+    QApplication::exec();
+    runtime.removeObserver(&quit);
+    return runtime.exitStatus();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options = parse(argc, argv);
+    if (!options.ok) return 2;
+    // The movie engine's sandbox refuses to start as root.
+    if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (options.drive) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("courseware");
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    QString appDir = options.appDir.isEmpty() ? QCoreApplication::applicationDirPath()
+                                              : QFileInfo(options.appDir).absoluteFilePath();
+    if (!QFileInfo(appDir).isDir() || !QDir::setCurrent(appDir)) {
+        std::fprintf(stderr, "courseware: the application folder %s cannot be used\n", qPrintable(appDir));
+        return 2;
+    }
+    appDir = QDir::currentPath();
+
+    if (options.drive) {
+        app::Driver driver(appDir);
+        for (const QString& p : driver.problems()) std::fprintf(stderr, "%s\n", qPrintable(p));
+        return driver.run(stdin, stdout);
+    }
+    return runProgram(appDir);
+}

@@ -1,0 +1,18 @@
+#include "catalogue.h"
+
+#include "home/home.h"
+#include "users/signin.h"
+
+namespace screens {
+
+std::vector<rt::ScreenDefinition> programScreens(const svc::Services& services) {
+    std::vector<rt::ScreenDefinition> all;
+    auto add = [&all](std::vector<rt::ScreenDefinition> more) {
+        for (auto& d : more) all.push_back(std::move(d));
+    };
+    add(users::signInScreens(services));
+    all.push_back(homeScreen(services));
+    return all;
+}
+
+} // namespace screens

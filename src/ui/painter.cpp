@@ -1,0 +1,219 @@
+#include "painter.h"
+
+#include <QFontMetrics>
+
+namespace ui {
+
+QFont toQFont(const rt::Font& font, double scale) {
+    QString family = font.family;
+    if (family.compare("Arial", Qt::CaseInsensitive) == 0 ||
+        family.compare("MS Sans Serif", Qt::CaseInsensitive) == 0)
+        family = "Liberation Sans";
+    QFont f;
+    f.setFamilies({family, "Noto Naskh Arabic", "Amiri", "DejaVu Sans"});
+    // A point is 20 twips.
+    f.setPixelSize(std::max(1, int(std::lround(font.points * 20 * scale))));
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
+    return f;
+}
+
+QColor toQColor(rt::Colour colour) { return QColor::fromRgba(colour); }
+
+QRect ScreenPainter::deviceRect(const rt::Control& c) const {
+    const auto& d = c.design();
+    if (c.kind() == rt::Kind::Line) {
+        rt::Point o = c.origin();
+        int pad = int(std::ceil(d.lineWidth * rt::kTwipsPerPixel * mapping_.scale)) + 1;
+        QRect r = QRect(QPoint(mapping_.x(o.x + std::min(d.x1, d.x2) - c.box().left),
+                               mapping_.y(o.y + std::min(d.y1, d.y2) - c.box().top)),
+                        QPoint(mapping_.x(o.x + std::max(d.x1, d.x2) - c.box().left),
+                               mapping_.y(o.y + std::max(d.y1, d.y2) - c.box().top)));
+        return r.adjusted(-pad, -pad, pad, pad);
+    }
+    return mapping_.rect(c.absoluteBox());
+}
+
+QRect ScreenPainter::pictureRect(const rt::Control& c, const QString& key) const {
+    rt::Rect box = c.absoluteBox();
+    const auto& d = c.design();
+    bool stretched = d.stretch || c.kind() == rt::Kind::Button;
+    QPoint topLeft(mapping_.x(box.left), mapping_.y(box.top));
+    if (stretched) return QRect(topLeft, mapping_.size(box.width, box.height));
+    QSize natural = PictureLibrary::instance().naturalSize(key);
+    return QRect(topLeft, mapping_.size(natural.width() * rt::kTwipsPerPixel,
+                                        natural.height() * rt::kTwipsPerPixel));
+}
+
+void ScreenPainter::prepare(const rt::Screen& screen) {
+    const auto& design = screen.design();
+    if (!design.background().isEmpty()) {
+        QSize natural = PictureLibrary::instance().naturalSize(design.background());
+        cache_.get(design.background(),
+                   mapping_.size(natural.width() * rt::kTwipsPerPixel,
+                                 natural.height() * rt::kTwipsPerPixel),
+                   dpr_);
+    }
+    for (const auto& c : screen.controls()) {
+        const auto& d = c->design();
+        for (const QString* key : {&d.picture, &d.hoverPicture}) {
+            if (!key->isEmpty()) cache_.get(*key, pictureRect(*c, *key).size(), dpr_);
+        }
+        if (!d.dragPicture.isEmpty()) {
+            QSize n = PictureLibrary::instance().naturalSize(d.dragPicture);
+            cache_.get(d.dragPicture,
+                       mapping_.size(n.width() * rt::kTwipsPerPixel, n.height() * rt::kTwipsPerPixel),
+                       dpr_);
+        }
+    }
+}
+
+void ScreenPainter::paintPicture(QPainter& p, const QString& key, const QRect& target) {
+    if (key.isEmpty() || target.isEmpty()) return;
+    const QPixmap& pixmap = cache_.get(key, target.size(), dpr_);
+    if (!pixmap.isNull()) p.drawPixmap(target.topLeft(), pixmap);
+}
+
+void ScreenPainter::paintScreen(QPainter& p, const rt::Screen& screen) {
+    const auto& design = screen.design();
+    QRect client = mapping_.rect({0, 0, design.client().width, design.client().height});
+    p.fillRect(client, toQColor(design.backColour()));
+    if (!design.background().isEmpty()) {
+        QSize natural = PictureLibrary::instance().naturalSize(design.background());
+        QRect target(client.topLeft(), mapping_.size(natural.width() * rt::kTwipsPerPixel,
+                                                     natural.height() * rt::kTwipsPerPixel));
+        p.save();
+        p.setClipRect(client, Qt::IntersectClip);
+        paintPicture(p, design.background(), target);
+        p.restore();
+    }
+    paintChildren(p, screen, -1);
+    paintDrag(p, screen);
+}
+
+void ScreenPainter::paintChildren(QPainter& p, const rt::Screen& screen, int container) {
+    const auto& kids = screen.cls().childrenOf(container);
+    for (bool upper : {false, true}) {
+        for (int index : kids) {
+            const rt::Control* c = screen.control(index);
+            if (!c || rt::isUpperLayer(c->kind()) != upper || !c->visible()) continue;
+            if (rt::isNativeKind(c->kind())) continue;
+            paintControl(p, *c);
+        }
+    }
+}
+
+void ScreenPainter::paintControl(QPainter& p, const rt::Control& c) {
+    const auto& d = c.design();
+    QRect r = deviceRect(c);
+    bool hovered = runtime_.hovered() == &c;
+    switch (c.kind()) {
+    case rt::Kind::Image: {
+        p.save();
+        p.setClipRect(r, Qt::IntersectClip);
+        paintPicture(p, d.picture, pictureRect(c, d.picture));
+        p.restore();
+        break;
+    }
+    case rt::Kind::Label: {
+        if (!d.transparent) p.fillRect(r, toQColor(d.backColour));
+        if (c.caption().isEmpty()) break;
+        p.save();
+        p.setClipRect(r, Qt::IntersectClip);
+        p.setFont(toQFont(d.font, mapping_.scale));
+        p.setPen(toQColor(d.foreColour));
+        int align = d.align == rt::Align::Centre  ? Qt::AlignHCenter
+                    : d.align == rt::Align::Right ? Qt::AlignRight
+                                                  : Qt::AlignLeft;
+        p.drawText(r, align | Qt::AlignTop | Qt::TextWordWrap, c.caption());
+        p.restore();
+        break;
+    }
+    case rt::Kind::Line: {
+        rt::Point o = c.origin();
+        int dx = o.x - c.box().left, dy = o.y - c.box().top;
+        QPen pen(toQColor(d.foreColour));
+        pen.setWidthF(std::max(1.0, d.lineWidth * rt::kTwipsPerPixel * mapping_.scale));
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(pen);
+        p.drawLine(QPointF(mapping_.offset.x() + (d.x1 + dx) * mapping_.scale,
+                           mapping_.offset.y() + (d.y1 + dy) * mapping_.scale),
+                   QPointF(mapping_.offset.x() + (d.x2 + dx) * mapping_.scale,
+                           mapping_.offset.y() + (d.y2 + dy) * mapping_.scale));
+        p.restore();
+        break;
+    }
+    case rt::Kind::Button: {
+        p.save();
+        if (!c.effectivelyEnabled()) p.setOpacity(0.5);
+        if (!d.picture.isEmpty()) {
+            const QString& key = hovered && !d.hoverPicture.isEmpty() ? d.hoverPicture : d.picture;
+            paintPicture(p, key, pictureRect(c, key));
+        } else {
+            bool hoverColours = hovered && d.hasHoverColours;
+            p.fillRect(r, toQColor(hoverColours ? d.hoverBackColour : d.backColour));
+            QColor edge = d.border ? toQColor(d.borderColour) : QColor(0x80, 0x80, 0x80);
+            if (hovered && !d.hasHoverColours) edge = QColor(0x1c, 0x6e, 0xd6);
+            p.setPen(QPen(edge, std::max(1.0, 15 * mapping_.scale)));
+            p.drawRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
+        }
+        if (!c.caption().isEmpty()) {
+            p.setFont(toQFont(d.font, mapping_.scale));
+            p.setPen(toQColor(hovered && d.hasHoverColours ? d.hoverForeColour : d.foreColour));
+            p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, c.caption());
+        }
+        p.restore();
+        break;
+    }
+    case rt::Kind::PictureBox: {
+        p.save();
+        p.setClipRect(r, Qt::IntersectClip);
+        if (d.picture.isEmpty() || !d.transparent) p.fillRect(r, toQColor(d.backColour));
+        paintPicture(p, d.picture, pictureRect(c, d.picture));
+        paintChildren(p, c.screen(), c.index());
+        if (d.border) {
+            p.setPen(QPen(toQColor(d.borderColour), 1));
+            p.drawRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
+        }
+        p.restore();
+        break;
+    }
+    default: break;
+    }
+}
+
+QRect ScreenPainter::dragRect(const rt::Screen& screen) const {
+    const auto& drag = runtime_.drag();
+    rt::Control* source = drag.source.get();
+    if (!source || drag.screen != &screen) return {};
+    const auto& d = source->design();
+    if (!d.dragPicture.isEmpty()) {
+        QSize n = PictureLibrary::instance().naturalSize(d.dragPicture);
+        QSize size = mapping_.size(n.width() * rt::kTwipsPerPixel, n.height() * rt::kTwipsPerPixel);
+        QPoint centre(mapping_.x(drag.at.x), mapping_.y(drag.at.y));
+        return QRect(centre - QPoint(size.width() / 2, size.height() / 2), size);
+    }
+    rt::Rect box = source->absoluteBox();
+    return mapping_.rect({drag.at.x - drag.grab.x, drag.at.y - drag.grab.y, box.width, box.height});
+}
+
+void ScreenPainter::paintDrag(QPainter& p, const rt::Screen& screen) {
+    QRect r = dragRect(screen);
+    if (r.isEmpty()) return;
+    const auto& d = runtime_.drag().source.get()->design();
+    if (!d.dragPicture.isEmpty()) {
+        paintPicture(p, d.dragPicture, r);
+        return;
+    }
+    // No drag picture: the outline of the piece follows the pointer.
+    p.save();
+    QPen pen(Qt::black, 2, Qt::DotLine);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(1, 1, -1, -1));
+    p.restore();
+}
+
+} // namespace ui

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "mapping.h"
+#include "native.h"
+#include "runtime/runtime.h"
+
+#include <QHash>
+#include <QImage>
+#include <QObject>
+#include <QRect>
+#include <QWidget>
+#include <memory>
+
+namespace ui {
+
+class ScreenSurface;
+class View;
+
+// One window for the full-screen screens: it shows the topmost of them,
+// scaled and letterboxed.
+class StageWindow : public QWidget {
+public:
+    explicit StageWindow(View& view);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    View& view_;
+};
+
+// The Qt view of the runtime. The runtime's z-order is the truth: the view
+// shows the topmost full-screen screen in the stage and the windowed screens
+// above it as their own windows, and tells the runtime when the user brings
+// one of them forward or closes it.
+class View : public rt::RuntimeObserver {
+public:
+    // displayArea: where full-screen screens go (the screen's available area,
+    // or a fixed rectangle for offscreen shots).
+    View(rt::Runtime& runtime, QRect displayArea, PlayerFactory* players = nullptr,
+         bool offscreen = false);
+    ~View() override;
+
+    rt::Runtime& runtime() const { return runtime_; }
+    PlayerFactory& players() const { return *players_; }
+    StageWindow* stage() const { return stage_.get(); }
+    ScreenSurface* surfaceOf(const rt::Screen& screen) const;
+
+    // Brings the windows in line with the runtime (also done on every change).
+    void restack();
+    // What a user would see, composed offscreen at the display area's size.
+    QImage grabDisplay();
+
+    // From windows.
+    void windowActivated(rt::Screen& screen);
+    void closeRequested(rt::Screen& screen);
+    void stageResized();
+    void stageActivated();
+    void stageCloseRequested();
+
+    // rt::RuntimeObserver
+    void screenUnloading(rt::Screen& screen) override;
+    void stackChanged() override;
+    void screenEnabledChanged(rt::Screen& screen) override;
+    void controlChanged(rt::Control& control, rt::Property property) override;
+    void focusChanged(rt::Screen& screen) override;
+    void hoverChanged(rt::Control* before, rt::Control* now) override;
+    void dragChanged() override;
+
+private:
+    Mapping stageMapping() const;
+    Mapping windowMapping() const;
+    QRect windowGeometry(const rt::Screen& screen) const;
+    ScreenSurface* ensureSurface(rt::Screen& screen);
+    rt::Screen* topFullScreen() const;
+
+    rt::Runtime& runtime_;
+    QRect display_;
+    bool offscreen_;
+    std::unique_ptr<PlayerFactory> ownPlayers_;
+    PlayerFactory* players_;
+    std::unique_ptr<StageWindow> stage_;
+    QHash<const rt::Screen*, ScreenSurface*> surfaces_;
+    bool restacking_ = false;
+    rt::Screen* dragScreen_ = nullptr;
+};
+
+} // namespace ui

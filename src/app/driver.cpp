@@ -84,7 +84,8 @@ int Driver::run(std::FILE* in, std::FILE* out) {
         std::fputc('\n', out);
         std::fflush(out);
     }
-    return 0;
+    // Like the program: a non-zero status when it had to end on an error.
+    return runtime_->running() ? 0 : runtime_->exitStatus();
 }
 
 QByteArray Driver::handleLine(const QString& line) {

@@ -296,9 +296,9 @@ void ScreenSurface::syncNative(rt::Control& c, rt::Property property) {
         if (auto* radio = qobject_cast<QRadioButton*>(w)) radio->setText(c.caption());
         else if (auto* frame = qobject_cast<QGroupBox*>(w)) {
             frame->setTitle(c.caption());
-            QPalette pal = frame->palette();
-            pal.setColor(QPalette::WindowText, toQColor(c.design().foreColour));
-            frame->setPalette(pal);
+            // The colour is the title's only, not that of the fields inside.
+            frame->setStyleSheet(QString("QGroupBox::title { color: %1; }")
+                                     .arg(toQColor(c.design().foreColour).name()));
         }
         break;
     case rt::Property::Text:

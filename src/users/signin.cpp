@@ -50,11 +50,11 @@ rt::ScreenDesign design(const Layout& l) {
             .stretch();
     d.listView("lvUsers", l.list).font(text);
     d.frame("fmeUser", {l.frame.x, l.frame.y, 7215, 1215}).caption("معلومات مستخدم").fore(kDarkRed).font(text);
-    d.label("lblUsername", {120, 240, 975, 255}).in("fmeUser").caption("المستخدم").font(text).align(rt::Align::Right).transparent();
+    d.label("lblUsername", {120, 240, 975, 255}).in("fmeUser").caption("المستخدم").font(text).transparent();
     d.textBox("txtUsername", {1080, 240, 1695, 285}).in("fmeUser").font(text);
-    d.label("lblPassword", {3240, 240, 975, 255}).in("fmeUser").caption("الرقم السري").font(text).align(rt::Align::Right).transparent();
+    d.label("lblPassword", {3240, 240, 975, 255}).in("fmeUser").caption("الرقم السري").font(text).transparent();
     d.textBox("txtPassword", {4200, 240, 1095, 285}).in("fmeUser").font(text).password();
-    d.label("lblConfirmPW", {120, 720, 1695, 255}).in("fmeUser").caption("تأكيد الرقم السري").font(text).align(rt::Align::Right).transparent();
+    d.label("lblConfirmPW", {120, 720, 1695, 255}).in("fmeUser").caption("تأكيد الرقم السري").font(text).transparent();
     d.textBox("txtConfirmPW", {1680, 720, 855, 285}).in("fmeUser").font(text).password();
     d.option("optUser", {3360, 720, 1095, 315}).in("fmeUser").caption("مستعمل").font(text);
     d.option("optORVEL", {4560, 720, 975, 255}).in("fmeUser").caption("ORVEL").font(text);

@@ -66,11 +66,10 @@ std::unique_ptr<UserStore> UserStore::open(const QString& path, QString* reason)
     // A corrupt file opens fine and fails here ("file is not a database").
     if (!q.exec("SELECT UserID, Username, Password, UserType FROM tblUsers LIMIT 0"))
         return say(q.lastError().text());
-    // Taking the write lock shows a read-only file, or one that another
-    // program keeps locked past the timeout, now rather than at the first save.
-    if (!q.exec("BEGIN IMMEDIATE")) return say(q.lastError().text());
-    q.exec("ROLLBACK");
-    if (!info.isWritable()) return say("le fichier est en lecture seule");
+    // A write that changes nothing shows a read-only file, or one that
+    // another program keeps locked past the timeout, now rather than at the
+    // first save; the file stays exactly as it was.
+    if (!q.exec("DELETE FROM tblUsers WHERE 0")) return say(q.lastError().text());
     return store;
 }
 

@@ -1,0 +1,348 @@
+// The sign-in window and the user table, through the driver.
+#include "support/helpers.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+
+namespace {
+
+QJsonArray rows(Drive& d) { return d.control("acod1.lvUsers").value("rows").toArray(); }
+QString text(Drive& d, const char* box) { return d.control(QString("acod1.") + box).value("text").toString(); }
+QJsonObject lastMessage(Drive& d) { return d.state().value("messages").toArray().last().toObject(); }
+int messageCount(Drive& d) { return d.state().value("messages").toArray().size(); }
+
+void addUser(Drive& d, const QString& name, const QString& password, bool orvelType = false) {
+    d("click acod1.cmdAdd");
+    d("type acod1.txtUsername " + name);
+    d("type acod1.txtPassword " + password);
+    d("type acod1.txtConfirmPW " + password);
+    if (orvelType) d("option acod1.optORVEL");
+    d("click acod1.cmdSave");
+}
+
+int rowOf(Drive& d, const QString& name) {
+    QJsonArray r = rows(d);
+    for (int i = 0; i < r.size(); ++i)
+        if (r[i].toArray()[0].toString() == name) return i;
+    return -1;
+}
+
+TEST(SignIn, LoadsTheTableInItsOrderAndShowsTheFirstUser) {
+    AppFolder f;
+    f.sql("INSERT INTO tblUsers VALUES (7, 'Zineb', 'z7', 'User'), (3, 'Adam', 'a3', 'Orvel')");
+    Drive d(f.path());
+    QJsonObject list = d.control("acod1.lvUsers");
+    EXPECT_EQ(QJsonDocument(list.value("rows").toArray()).toJson(QJsonDocument::Compact),
+              R"([["Orvel","Orvel","Orvel","1"],["Zineb","z7","User","7"],["Adam","a3","Orvel","3"]])");
+    EXPECT_EQ(list.value("selected").toInt(), 0);
+    EXPECT_EQ(text(d, "txtUsername"), "Orvel");
+    EXPECT_EQ(text(d, "txtConfirmPW"), "Orvel");
+    d("select acod1.lvUsers 2");
+    EXPECT_EQ(text(d, "txtPassword"), "a3");
+    EXPECT_TRUE(d.control("acod1.optORVEL").value("checked").toBool()) << "the user type chooses the option";
+    // Browse state.
+    QJsonObject controls = d.dump("acod1").value("controls").toObject();
+    for (const char* c : {"lvUsers", "cmdAdd", "cmdEdit", "cmdDelete"})
+        EXPECT_TRUE(controls[c].toObject()["enabled"].toBool()) << c;
+    for (const char* c : {"txtUsername", "txtPassword", "txtConfirmPW", "optUser", "optORVEL", "cmdSave", "cmdCancel"})
+        EXPECT_FALSE(controls[c].toObject()["enabled"].toBool()) << c;
+    EXPECT_FALSE(controls["cmdSave"].toObject()["visible"].toBool());
+    EXPECT_FALSE(controls["cmdCancel"].toObject()["visible"].toBool());
+    EXPECT_EQ(messageCount(d), 0);
+}
+
+TEST(SignIn, AnEmptyTableSaysSoOnceAndTheFirstIdIsOne) {
+    AppFolder f;
+    f.sql("DELETE FROM tblUsers");
+    Drive d(f.path());
+    QJsonObject m = lastMessage(d);
+    EXPECT_EQ(m["text"].toString(), "Il n'existe aucain utilisateur");
+    EXPECT_EQ(m["icon"].toString(), "none");
+    EXPECT_EQ(m["buttons"].toString(), "OK");
+    EXPECT_EQ(messageCount(d), 1);
+    EXPECT_TRUE(rows(d).isEmpty());
+    EXPECT_EQ(text(d, "txtUsername"), "");
+    d("click acod1.cmdEdit"); // no selected row: nothing
+    EXPECT_FALSE(d.control("acod1.cmdSave").value("visible").toBool());
+    d("click acod1.cmdAdd");
+    EXPECT_EQ(d.dump("acod1")["variables"].toObject()["newUserID"].toString(), "1");
+}
+
+TEST(SignIn, AddSavesThroughBoundValuesWithTheNextId) {
+    AppFolder f;
+    f.sql("INSERT INTO tblUsers VALUES (2, 'B', 'b', 'User'), (7, 'C', 'c', 'User')");
+    Drive d(f.path());
+    addUser(d, "Aït O'Brien", "كلمة' سر", true);
+    EXPECT_EQ(f.column("SELECT Username || '|' || Password || '|' || UserType FROM tblUsers WHERE UserID = 8"),
+              QStringList{"Aït O'Brien|كلمة' سر|Orvel"});
+    int row = rowOf(d, "Aït O'Brien");
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(rows(d)[row].toArray()[3].toString(), "8");
+    EXPECT_EQ(d.control("acod1.lvUsers").value("selected").toInt(), row);
+    EXPECT_TRUE(d.control("acod1.cmdAdd").value("visible").toBool());
+    // Deleting the highest id makes it the next one again.
+    d("select acod1.lvUsers " + QString::number(row));
+    d("answer Yes");
+    d("click acod1.cmdDelete");
+    d("select acod1.lvUsers 2"); // C, id 7
+    d("answer Yes");
+    d("click acod1.cmdDelete");
+    d("click acod1.cmdAdd");
+    EXPECT_EQ(d.dump("acod1")["variables"].toObject()["newUserID"].toString(), "3");
+}
+
+TEST(SignIn, SaveChecksInOrderAndKeepsTheEntryState) {
+    AppFolder f;
+    Drive d(f.path());
+    struct Case {
+        const char *name, *password, *confirm, *text, *title;
+    };
+    for (Case c : std::vector<Case>{
+             {"", "p", "p", "Username and Password field should not be blank.", "???? C???C?CE"},
+             {"x", "", "", "Username and Password field should not be blank.", "???? C???C?CE"},
+             {"Orvel", "p", "q", "Ce nom existe déja.", "??? ????I"},
+             {"x", "p", "q", "Confirmed password doesnot match with the password you have entered.", "Password mis-match"},
+         }) {
+        d("click acod1.cmdAdd");
+        d(QString("type acod1.txtUsername ") + c.name);
+        d(QString("type acod1.txtPassword ") + c.password);
+        d(QString("type acod1.txtConfirmPW ") + c.confirm);
+        d("click acod1.cmdSave");
+        QJsonObject m = lastMessage(d);
+        EXPECT_EQ(m["text"].toString(), c.text);
+        EXPECT_EQ(m["title"].toString(), c.title);
+        EXPECT_EQ(m["icon"].toString(), "none");
+        EXPECT_TRUE(d.control("acod1.cmdSave").value("visible").toBool()) << "still entering";
+        d("click acod1.cmdCancel");
+    }
+    // The mismatch empties both password fields and puts the focus in the first.
+    d("click acod1.cmdAdd");
+    d("type acod1.txtUsername x");
+    d("type acod1.txtPassword p");
+    d("type acod1.txtConfirmPW q");
+    d("click acod1.cmdSave");
+    EXPECT_EQ(text(d, "txtPassword"), "");
+    EXPECT_EQ(text(d, "txtConfirmPW"), "");
+    EXPECT_EQ(d.dump("acod1").value("focus").toString(), "txtPassword");
+    EXPECT_EQ(f.column("SELECT COUNT(*) FROM tblUsers"), QStringList{"1"}) << "nothing written";
+    // Other spellings of the reserved name are ordinary names.
+    d("click acod1.cmdCancel");
+    addUser(d, "orvel", "p");
+    addUser(d, "ORVEL", "p");
+    EXPECT_EQ(rows(d).size(), 3);
+}
+
+TEST(SignIn, TheReservedNamesCannotBeEditedOrDeleted) {
+    AppFolder f;
+    f.sql("INSERT INTO tblUsers VALUES (2, 'ORVEL', 'up', 'User'), (3, 'Sara', 's', 'User')");
+    Drive d(f.path());
+    d("click acod1.cmdEdit"); // Orvel is selected
+    QJsonObject m = lastMessage(d);
+    EXPECT_EQ(m["text"].toString(), "On ne peut pas modifier: Orvel.");
+    EXPECT_EQ(m["title"].toString(), "Operation Restricted");
+    EXPECT_EQ(m["icon"].toString(), "critical");
+    // The administrator cannot be deleted, whichever way it is written.
+    for (int row : {0, 1}) {
+        d("select acod1.lvUsers " + QString::number(row));
+        d("click acod1.cmdDelete");
+        m = lastMessage(d);
+        EXPECT_EQ(m["text"].toString(), "On ne peut pas supprimer: Orvel.");
+        EXPECT_EQ(m["title"].toString(), "??U??E U?? ??I?E");
+        EXPECT_EQ(m["icon"].toString(), "critical");
+    }
+    EXPECT_EQ(f.column("SELECT COUNT(*) FROM tblUsers"), QStringList{"3"});
+    // "ORVEL" may still be edited; its id stays.
+    d("select acod1.lvUsers 1");
+    d("click acod1.cmdEdit");
+    d("type acod1.txtUsername Orvelle");
+    d("click acod1.cmdSave");
+    EXPECT_EQ(f.column("SELECT Username FROM tblUsers WHERE UserID = 2"), QStringList{"Orvelle"});
+    EXPECT_EQ(rows(d)[1].toArray()[0].toString(), "Orvelle");
+    EXPECT_EQ(rows(d)[1].toArray()[3].toString(), "2");
+}
+
+TEST(SignIn, DeleteAsksFirstAndEmptiesTheNameAndPassword) {
+    AppFolder f;
+    f.sql("INSERT INTO tblUsers VALUES (2, 'Sara', 'secret', 'User')");
+    Drive d(f.path());
+    d("select acod1.lvUsers 1");
+    d("click acod1.cmdDelete"); // no queued answer: No
+    QJsonObject m = lastMessage(d);
+    EXPECT_EQ(m["text"].toString(), "Are you sure that you want to delete User 'Sara'?");
+    EXPECT_EQ(m["title"].toString(), "Confirm Delete");
+    EXPECT_EQ(m["icon"].toString(), "question");
+    EXPECT_EQ(m["buttons"].toString(), "YesNo");
+    EXPECT_EQ(m["answer"].toString(), "No");
+    EXPECT_EQ(rows(d).size(), 2);
+    d("answer Yes");
+    d("click acod1.cmdDelete");
+    EXPECT_EQ(rows(d).size(), 1);
+    EXPECT_EQ(f.column("SELECT COUNT(*) FROM tblUsers WHERE UserID = 2"), QStringList{"0"});
+    EXPECT_EQ(text(d, "txtUsername"), "");
+    EXPECT_EQ(text(d, "txtPassword"), "");
+    EXPECT_EQ(text(d, "txtConfirmPW"), "secret");
+    d("click acod1.cmdDelete"); // nothing selected any more
+    m = lastMessage(d);
+    EXPECT_EQ(m["text"].toString(), "Aucun utilisateur à supprimer.");
+    EXPECT_EQ(m["title"].toString(), "Delete");
+    EXPECT_EQ(m["icon"].toString(), "exclamation");
+    // Cancel with no selected row empties the fields.
+    d("click acod1.cmdAdd");
+    d("type acod1.txtUsername half typed");
+    d("click acod1.cmdCancel");
+    EXPECT_EQ(text(d, "txtUsername"), "");
+    EXPECT_EQ(text(d, "txtConfirmPW"), "");
+}
+
+TEST(SignIn, CancelForgetsWhatWasTypedAndOkWritesTheName) {
+    AppFolder f;
+    f.sql("INSERT INTO tblUsers VALUES (2, 'Sara', 's', 'User')");
+    Drive d(f.path());
+    d("select acod1.lvUsers 1");
+    d("click acod1.cmdEdit");
+    d("type acod1.txtUsername Other");
+    d("click acod1.cmdCancel");
+    EXPECT_EQ(text(d, "txtUsername"), "Sara");
+    EXPECT_EQ(d.dump("acod1")["variables"].toObject()["editMode"].toString(), "");
+    d("click acod1.Command1");
+    EXPECT_EQ(d.control("aceuil2.Textx1").value("caption").toString(), "Sara");
+    EXPECT_EQ(d.loaded(), (QStringList{"acod1", "aceuil2"}));
+    d("front acod1");
+    d("select acod1.lvUsers 0");
+    d("click acod1.Command2");
+    EXPECT_EQ(d.control("aceuil2.Textx1").value("caption").toString(), "? ? ??UUUU??");
+    // "OK" during an add takes whatever is typed.
+    d("front acod1");
+    d("click acod1.cmdAdd");
+    d("type acod1.txtUsername Nouveau");
+    d("click acod1.Command1");
+    EXPECT_EQ(d.control("aceuil2.Textx1").value("caption").toString(), "Nouveau");
+}
+
+TEST(SignIn, NullsReadAsEmptyText) {
+    AppFolder f;
+    f.sql("INSERT INTO tblUsers VALUES (NULL, NULL, NULL, NULL), (5, 'Ali', NULL, 'User')");
+    Drive d(f.path());
+    EXPECT_EQ(rows(d)[1].toArray(), (QJsonArray{"", "", "", ""}));
+    EXPECT_EQ(rows(d)[2].toArray(), (QJsonArray{"Ali", "", "User", "5"}));
+    EXPECT_TRUE(d.state().value("running").toBool());
+}
+
+// A database the program cannot use: a message naming the file and the
+// reason, a non-zero exit, and the file exactly as it was.
+TEST(SignIn, AnUnusableDatabaseEndsTheProgramCleanly) {
+    struct Case {
+        const char* name;
+        std::function<void(AppFolder&)> spoil;
+        const char* reason;
+    };
+    auto overwrite = [](AppFolder& f, const QByteArray& bytes) {
+        QFile file(f.database());
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(bytes);
+    };
+    for (const Case& c : std::vector<Case>{
+             {"missing", [](AppFolder& f) { QFile::remove(f.database()); }, "n'existe pas"},
+             {"corrupt", [&](AppFolder& f) { overwrite(f, QByteArray(4096, 'x')); }, "not a database"},
+             {"no table", [](AppFolder& f) { f.sql("DROP TABLE tblUsers"); }, "no such table"},
+         }) {
+        AppFolder f;
+        c.spoil(f);
+        QByteArray before;
+        if (QFile in(f.database()); in.open(QIODevice::ReadOnly)) before = in.readAll();
+        QProcess p;
+        p.start(qEnvironmentVariable("COURSEWARE_EXE"), {"--drive", "--app-dir", f.path()});
+        p.write("state\n");
+        p.closeWriteChannel();
+        ASSERT_TRUE(p.waitForFinished(30000));
+        QString out = QString::fromUtf8(p.readAllStandardOutput());
+        EXPECT_TRUE(out.contains("\"running\":false")) << c.name;
+        EXPECT_TRUE(out.contains("Database.sqlite")) << c.name << out.toStdString();
+        EXPECT_TRUE(out.contains(c.reason)) << c.name << out.toStdString();
+        EXPECT_TRUE(out.contains("\"icon\":\"critical\"")) << c.name;
+        EXPECT_EQ(p.exitCode(), 1) << c.name;
+        QByteArray after;
+        if (QFile in(f.database()); in.open(QIODevice::ReadOnly)) after = in.readAll();
+        EXPECT_EQ(before, after) << c.name;
+        EXPECT_EQ(QFile::exists(f.database()), std::string(c.name) != "missing") << "never created";
+    }
+}
+
+TEST(SignIn, ADatabaseLockedPastTheTimeoutIsReported) {
+    AppFolder f;
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "holder");
+    db.setDatabaseName(f.database());
+    ASSERT_TRUE(db.open());
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec("BEGIN EXCLUSIVE"));
+    {
+        Drive d(f.path());
+        EXPECT_FALSE(d.state().value("running").toBool());
+        EXPECT_TRUE(lastMessage(d)["text"].toString().contains("locked"));
+    }
+    q.exec("ROLLBACK");
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase("holder");
+}
+
+TEST(SignIn, AFailedSaveSaysSoAndLosesNothingTyped) {
+    AppFolder f;
+    Drive d(f.path());
+    d("click acod1.cmdAdd");
+    d("type acod1.txtUsername Yasmine");
+    d("type acod1.txtPassword p");
+    d("type acod1.txtConfirmPW p");
+    f.sql("DROP TABLE tblUsers"); // the table vanished under the running program
+    d("click acod1.cmdSave");
+    EXPECT_EQ(lastMessage(d)["icon"].toString(), "critical");
+    EXPECT_TRUE(lastMessage(d)["text"].toString().contains("ne peut pas être ajouté"));
+    EXPECT_EQ(rows(d).size(), 1) << "the list stays as the table was";
+    EXPECT_EQ(text(d, "txtUsername"), "Yasmine");
+    EXPECT_TRUE(d.control("acod1.cmdSave").value("visible").toBool());
+}
+
+// Two copies of the program adding users at the same time: both reserve the
+// same id before either saves, every time; still every row is kept and no id
+// is shared.
+TEST(SignIn, TwoRunningCopiesNeverShareAnId) {
+    AppFolder f;
+    QProcess copies[2];
+    for (QProcess& p : copies) {
+        p.start(qEnvironmentVariable("COURSEWARE_EXE"), {"--drive", "--app-dir", f.path()});
+        ASSERT_TRUE(p.waitForStarted());
+    }
+    auto send = [](QProcess& p, const QString& lines) {
+        p.write(lines.toUtf8());
+        int expected = lines.count('\n');
+        QByteArray got;
+        while (got.count('\n') < expected && p.waitForReadyRead(10000)) got += p.readAllStandardOutput();
+        EXPECT_FALSE(got.contains("\"ok\":false")) << got.toStdString();
+        return QString::fromUtf8(got);
+    };
+    for (int i = 0; i < 10; ++i) {
+        for (int c = 0; c < 2; ++c)
+            send(copies[c], QString("click acod1.cmdAdd\ntype acod1.txtUsername copy%1-%2\n"
+                                    "type acod1.txtPassword p\ntype acod1.txtConfirmPW p\n")
+                                .arg(c)
+                                .arg(i));
+        for (int c = 0; c < 2; ++c) send(copies[c], "click acod1.cmdSave\n");
+    }
+    QString list = send(copies[1], "dump acod1\n");
+    for (QProcess& p : copies) {
+        p.closeWriteChannel();
+        ASSERT_TRUE(p.waitForFinished(30000));
+    }
+    EXPECT_EQ(f.column("SELECT COUNT(*) FROM tblUsers"), QStringList{"21"});
+    EXPECT_EQ(f.column("SELECT COUNT(DISTINCT UserID) FROM tblUsers"), QStringList{"21"});
+    // Each copy's list shows the id its row really got.
+    EXPECT_TRUE(list.contains("[\"copy1-9\",\"p\",\"User\",\"21\"]")) << list.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+// Thousands of random clicks, moves, drags, waits, shows and unloads over
+// every screen of the program: nothing crashes and the runtime's invariants
+// hold throughout.
+#include "support/helpers.h"
+
+#include <QJsonDocument>
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+
+namespace {
+
+// What a screen looks like right after it is shown, variables aside.
+QString snapshot(Drive& d, const QString& screen) {
+    QJsonObject dump = d.dump(screen);
+    dump.remove("variables");
+    dump.remove("focus");
+    return QString::fromUtf8(QJsonDocument(dump).toJson(QJsonDocument::Compact));
+}
+
+TEST(Random, ThousandsOfEventsKeepTheInvariants) {
+    AppFolder f;
+    QRandomGenerator random(20261212);
+    auto program = std::make_unique<Drive>(f.path());
+    const QStringList screens = program->driver.runtime().definedScreens();
+
+    // Reference: each screen as a fresh program shows it.
+    QHash<QString, QString> fresh;
+    for (const QString& s : screens) {
+        AppFolder ref;
+        Drive d(ref.path());
+        d("show " + s);
+        fresh[s] = snapshot(d, s);
+    }
+
+    QHash<QString, rt::Screen*> instances;
+    int restarts = 0, reloads = 0;
+    for (int step = 0; step < 6000; ++step) {
+        Drive& d = *program;
+        rt::Runtime& runtime = d.driver.runtime();
+        QString s = screens[random.bounded(int(screens.size()))];
+        const rt::ScreenDesign& design = runtime.screen(s)->design();
+        QString control = design.controls().empty()
+                              ? QString()
+                              : design.controls()[random.bounded(int(design.controls().size()))].name;
+        int x = random.bounded(design.client().width), y = random.bounded(design.client().height);
+        QString line;
+        switch (random.bounded(10)) {
+        case 0: line = "show " + s; break;
+        case 1: line = "unload " + s; break;
+        case 2: line = "front " + s; break;
+        case 3: line = QString("wait %1").arg(random.bounded(2000)); break;
+        case 4: line = QString("clickat %1 %2 %3").arg(s).arg(x).arg(y); break;
+        case 5: line = "click " + s + "." + control; break;
+        case 6: line = QString("moveat %1 %2 %3").arg(s).arg(x).arg(y); break;
+        case 7: line = "move " + s; break;
+        case 8: line = QString("dragat %1.%2 %3 %4").arg(s, control).arg(x).arg(y); break;
+        default: line = "drag " + s + "." + control + " " + s + "." + design.controls().back().name; break;
+        }
+        bool wasLoaded = runtime.screen(s)->isLoaded();
+        QVariantMap variablesBefore = runtime.screen(s)->variables();
+        d.raw(line); // errors (covered points, hidden screens) are fine
+
+        // One instance per name, for the whole run.
+        for (const QString& name : screens) {
+            rt::Screen* now = runtime.screen(name);
+            if (!instances.contains(name)) instances[name] = now;
+            ASSERT_EQ(instances[name], now) << name.toStdString();
+        }
+        // The program runs exactly while a screen is loaded.
+        ASSERT_EQ(runtime.running(), !runtime.loaded().empty()) << line.toStdString();
+        // A screen shown again after an unload is in its design state, its
+        // variables as they were.
+        if (line.startsWith("show ") && !wasLoaded && runtime.running() && runtime.screen(s)->isShown()) {
+            ++reloads;
+            ASSERT_EQ(snapshot(d, s), fresh[s]) << s.toStdString() << " at step " << step;
+            if (!variablesBefore.isEmpty()) {
+                QVariantMap after = runtime.screen(s)->variables();
+                // Activate may have played the music and set the latch; the rest is kept.
+                after.remove("hoverLatch");
+                variablesBefore.remove("hoverLatch");
+                ASSERT_EQ(after, variablesBefore) << s.toStdString();
+            }
+        }
+        if (!runtime.running()) {
+            ++restarts;
+            instances.clear();
+            program = std::make_unique<Drive>(f.path());
+        }
+    }
+    RecordProperty("restarts", restarts);
+    RecordProperty("reloads", reloads);
+    EXPECT_GT(reloads, 50);
+    EXPECT_GT(restarts, 0);
+}
+
+} // namespace

@@ -1,0 +1,121 @@
+// The real sound path: the sound service plays through Qt Multimedia into a
+// PulseAudio null sink, and what reaches the sink's monitor is recorded.
+#include "services/desktop.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+void spin(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+}
+
+// A private PulseAudio server with a null sink called "capture".
+class NullSink {
+public:
+    NullSink() {
+        if (QStandardPaths::findExecutable("pulseaudio").isEmpty() ||
+            QStandardPaths::findExecutable("parec").isEmpty())
+            return;
+        QString socket = dir_.filePath("native");
+        server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_RUNTIME_DIR", dir_.path());
+        env.insert("HOME", dir_.path());
+        server_.setProcessEnvironment(env);
+        server_.start("pulseaudio", {"--daemonize=no", "--exit-idle-time=-1", "-n", "--disable-shm=true",
+                                     "--log-level=error", "--load=module-null-sink sink_name=capture",
+                                     "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket});
+        if (!server_.waitForStarted()) return;
+        for (int i = 0; i < 50 && !QFile::exists(socket); ++i) QThread::msleep(100);
+        address_ = "unix:" + socket;
+        ready_ = QFile::exists(socket);
+    }
+    ~NullSink() {
+        server_.kill();
+        server_.waitForFinished();
+    }
+    bool ready() const { return ready_; }
+    const QString& address() const { return address_; }
+
+private:
+    QTemporaryDir dir_;
+    QProcess server_;
+    QString address_;
+    bool ready_ = false;
+};
+
+// Level of each 100 ms of 16-bit mono audio, in dBFS.
+std::vector<double> levels(const QByteArray& raw, int rate) {
+    const auto* samples = reinterpret_cast<const qint16*>(raw.constData());
+    int count = int(raw.size() / 2), window = rate / 10;
+    std::vector<double> out;
+    for (int start = 0; start + window <= count; start += window) {
+        double sum = 0;
+        for (int i = start; i < start + window; ++i) sum += double(samples[i]) * samples[i];
+        double rms = std::sqrt(sum / window) / 32768.0;
+        out.push_back(rms > 0 ? 20 * std::log10(rms) : -120);
+    }
+    return out;
+}
+
+TEST(SoundPath, MusicReachesTheSinkAndANewSoundCutsIt) {
+    NullSink sink;
+    if (!sink.ready()) GTEST_SKIP() << "no PulseAudio here";
+    qputenv("PULSE_SERVER", sink.address().toUtf8());
+    QString appDir = qEnvironmentVariable("COURSEWARE_APP_DIR");
+    ASSERT_TRUE(QFile::exists(appDir + "/m1.wav")) << appDir.toStdString();
+
+    QProcess recorder;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PULSE_SERVER", sink.address());
+    recorder.setProcessEnvironment(env);
+    recorder.start("parec", {"--device=capture.monitor", "--format=s16le", "--rate=22050",
+                             "--channels=1", "--raw", "--latency-msec=20"});
+    ASSERT_TRUE(recorder.waitForStarted());
+    svc::QtSound sound(appDir);
+    sound.prepare();
+    spin(500);
+    QElapsedTimer clock;
+    clock.start();
+    sound.play("\\m1.wav");
+    spin(2500);
+    qint64 cutAt = clock.elapsed();
+    sound.play("\\CLICK.wav");
+    spin(2500);
+    recorder.terminate();
+    recorder.waitForFinished();
+    std::vector<double> dB = levels(recorder.readAllStandardOutput(), 22050);
+    std::string trace;
+    for (double v : dB) trace += std::to_string(int(v)) + " ";
+    RecordProperty("levels", trace);
+    ASSERT_GT(dB.size(), 20u) << trace;
+    // Capture starts late and in bursts: look at the loudest part of the
+    // music, then at the second after the click, when the music would still play.
+    double loudest = *std::max_element(dB.begin(), dB.end());
+    EXPECT_GT(loudest, -30) << "the music was heard: " << trace;
+    int playing = 0;
+    for (double v : dB) playing += v > -40;
+    EXPECT_GE(playing, 8) << "at least 0.8 s of music";
+    // The recording ends about 2.5 s after the click; m1 lasts 7 s. Its last
+    // second must be silent.
+    int tail = 0;
+    for (std::size_t i = dB.size() - 10; i < dB.size(); ++i) tail += dB[i] > -50;
+    EXPECT_EQ(tail, 0) << "the click cut the music (cut at " << cutAt << " ms): " << trace;
+}
+
+} // namespace

@@ -116,7 +116,7 @@ void View::restack() {
         } else if (aboveTop || screen == top) {
             s->prepare();
             s->show();
-            s->raise();
+            if (!offscreen_) s->raise();
         } else {
             s->hide(); // under a full-screen screen
         }
@@ -129,7 +129,7 @@ void View::restack() {
         }
         // Windows above the stage stay above it.
         for (rt::Screen* screen : shown)
-            if (!screen->isFullScreen())
+            if (!screen->isFullScreen() && !offscreen_)
                 if (ScreenSurface* s = surfaces_.value(screen); s && s->isVisible()) s->raise();
     } else {
         stage_->hide();

@@ -47,26 +47,20 @@ QRect ScreenPainter::pictureRect(const rt::Control& c, const QString& key) const
 }
 
 void ScreenPainter::prepare(const rt::Screen& screen) {
+    std::vector<std::pair<QString, QSize>> wanted;
+    auto natural = [this](const QString& key) {
+        QSize n = PictureLibrary::instance().naturalSize(key);
+        return mapping_.size(n.width() * rt::kTwipsPerPixel, n.height() * rt::kTwipsPerPixel);
+    };
     const auto& design = screen.design();
-    if (!design.background().isEmpty()) {
-        QSize natural = PictureLibrary::instance().naturalSize(design.background());
-        cache_.get(design.background(),
-                   mapping_.size(natural.width() * rt::kTwipsPerPixel,
-                                 natural.height() * rt::kTwipsPerPixel),
-                   dpr_);
-    }
+    if (!design.background().isEmpty()) wanted.emplace_back(design.background(), natural(design.background()));
     for (const auto& c : screen.controls()) {
         const auto& d = c->design();
-        for (const QString* key : {&d.picture, &d.hoverPicture}) {
-            if (!key->isEmpty()) cache_.get(*key, pictureRect(*c, *key).size(), dpr_);
-        }
-        if (!d.dragPicture.isEmpty()) {
-            QSize n = PictureLibrary::instance().naturalSize(d.dragPicture);
-            cache_.get(d.dragPicture,
-                       mapping_.size(n.width() * rt::kTwipsPerPixel, n.height() * rt::kTwipsPerPixel),
-                       dpr_);
-        }
+        for (const QString* key : {&d.picture, &d.hoverPicture})
+            if (!key->isEmpty()) wanted.emplace_back(*key, pictureRect(*c, *key).size());
+        if (!d.dragPicture.isEmpty()) wanted.emplace_back(d.dragPicture, natural(d.dragPicture));
     }
+    cache_.fill(wanted, dpr_);
 }
 
 void ScreenPainter::paintPicture(QPainter& p, const QString& key, const QRect& target) {

@@ -25,9 +25,19 @@ public:
     // Rasterized at exactly `pixels` device pixels; null when missing.
     QPixmap render(const QString& key, QSize pixels, qreal devicePixelRatio = 1.0);
 
+    struct Request {
+        QString key;
+        QSize pixels;
+        QPixmap result;
+    };
+    // Rasterizes many pictures at once on every core; large pictures are cut
+    // into bands drawn side by side.
+    void renderAll(std::vector<Request>& requests, qreal devicePixelRatio);
+
 private:
     QSvgRenderer* renderer(const QString& key);
     QHash<QString, std::shared_ptr<QSvgRenderer>> renderers_;
+    QHash<QString, QByteArray> sources_;
 };
 
 // Rasterized pictures of one screen at its current display size, made before
@@ -36,6 +46,8 @@ class RasterCache {
 public:
     const QPixmap* find(const QString& key, QSize pixels) const;
     const QPixmap& get(const QString& key, QSize pixels, qreal devicePixelRatio);
+    // Makes every missing one of these at once.
+    void fill(const std::vector<std::pair<QString, QSize>>& wanted, qreal devicePixelRatio);
     void clear() { pixmaps_.clear(); }
     int count() const { return int(pixmaps_.size()); }
 

@@ -16,13 +16,17 @@ void Canvas::draw(const QPainterPath& path, const QBrush& brush, const QColor& l
     items_.push_back(item);
 }
 
-void Canvas::fill(const QPainterPath& path, const QBrush& brush) { draw(path, brush, QColor(), 0); }
+void Canvas::fill(const QPainterPath& path, const QBrush& brush) {
+    draw(path, brush, QColor(), 0);
+}
 
 void Canvas::stroke(const QPainterPath& path, const QColor& colour, double width) {
     draw(path, Qt::NoBrush, colour, width);
 }
 
-void Canvas::save() { saved_.push_back(state_); }
+void Canvas::save() {
+    saved_.push_back(state_);
+}
 
 void Canvas::restore() {
     state_ = saved_.back();
@@ -55,9 +59,13 @@ QFont arabicFont(double pixelSize, bool bold) {
     return font("Noto Naskh Arabic", pixelSize, bold);
 }
 
-QFont latinFont(double pixelSize, bool bold) { return font("DejaVu Sans", pixelSize, bold); }
+QFont latinFont(double pixelSize, bool bold) {
+    return font("DejaVu Sans", pixelSize, bold);
+}
 
-QPainterPath circle(QPointF centre, double radius) { return ellipse(centre, radius, radius); }
+QPainterPath circle(QPointF centre, double radius) {
+    return ellipse(centre, radius, radius);
+}
 
 QPainterPath ellipse(QPointF centre, double rx, double ry) {
     QPainterPath p;
@@ -103,18 +111,26 @@ QPainterPath smoothCurve(const std::vector<QPointF>& pts) {
     return p;
 }
 
-double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
+double clamp01(double v) {
+    return std::clamp(v, 0.0, 1.0);
+}
 
 double smooth(double v) {
     v = clamp01(v);
     return v * v * (3 - 2 * v);
 }
 
-double ramp(double t, double from, double to) { return smooth((t - from) / (to - from)); }
+double ramp(double t, double from, double to) {
+    return smooth((t - from) / (to - from));
+}
 
-double wave(double t, double cycles) { return 0.5 - 0.5 * std::cos(2 * M_PI * cycles * t); }
+double wave(double t, double cycles) {
+    return 0.5 - 0.5 * std::cos(2 * M_PI * cycles * t);
+}
 
-double swing(double t, double cycles) { return std::sin(2 * M_PI * cycles * t); }
+double swing(double t, double cycles) {
+    return std::sin(2 * M_PI * cycles * t);
+}
 
 Life life(double t, double growFrom, double growTo, double fadeFrom) {
     return {ramp(t, growFrom, growTo), 1 - ramp(t, fadeFrom, 0.99)};

@@ -55,10 +55,10 @@ QPainterPath smoothCurve(const std::vector<QPointF>& points);
 
 // Timing helpers; t runs over [0, 1) once per loop of the movie.
 double clamp01(double v);
-double smooth(double v);                  // smoothstep of clamp01(v)
+double smooth(double v);                       // smoothstep of clamp01(v)
 double ramp(double t, double from, double to); // 0 before from, 1 after to, smooth between
-double wave(double t, double cycles = 1); // 0 -> 1 -> 0, cycles times per loop
-double swing(double t, double cycles = 1); // -1 .. 1 sine
+double wave(double t, double cycles = 1);      // 0 -> 1 -> 0, cycles times per loop
+double swing(double t, double cycles = 1);     // -1 .. 1 sine
 // Growth that loops: 0 -> 1 between growFrom and growTo, held, fades out at the end.
 struct Life {
     double grown;   // 0..1

@@ -43,10 +43,8 @@ const std::vector<Movie> kMovies = {
     {"twlx3", "swf/b9/9tx3.swf", AR, T::Human, kHuman, "تمرين 3", P::CellDivision},
     {"wra1", "swf/b10/wr1.swf", AR, T::Heredity, kHeredity, "فلاش 1", P::Dna},
     {"wrax1", "swf/b10/wrx1.swf", AR, T::Heredity, kHeredity, "تمرين 1", P::Chromosomes},
-    {"tard", "swf/toutard.swf", AR, T::Propagation, kPropagation, "الرئدات (توت الأرض)",
-     P::Runner},
-    {"biTKTORnabswf1", "swf/BOUTUR.swf", AR, T::Propagation, kPropagation, "الإفتسال",
-     P::Cutting},
+    {"tard", "swf/toutard.swf", AR, T::Propagation, kPropagation, "الرئدات (توت الأرض)", P::Runner},
+    {"biTKTORnabswf1", "swf/BOUTUR.swf", AR, T::Propagation, kPropagation, "الإفتسال", P::Cutting},
     {"biTKTORnabswf2", "swf/marcottage.swf", AR, T::Propagation, kPropagation, "الترقيد",
      P::Layering},
     {"biTKTORnabswf3", "swf/GREFFAGE.swf", AR, T::Propagation, kPropagation, "التطعيم",
@@ -55,15 +53,11 @@ const std::vector<Movie> kMovies = {
      P::Fern},
     {"mouSWF", "swf/MOUSSE.swf", AR, T::NonFloweringPlants, kNonFlowering, "الحزازيات", P::Moss},
     {"repfl1", "swf/Rvp/Rvp1.swf", FR, T::FloweringPlants, kFloweringFr, "Flash 1", P::Flower},
-    {"repfl2", "swf/Rvp/Rvp2.swf", FR, T::FloweringPlants, kFloweringFr, "Flash 2",
-     P::Pollination},
-    {"repfl3", "swf/Rvp/Rvp3.swf", FR, T::FloweringPlants, kFloweringFr, "Flash 3",
-     P::PollenTube},
+    {"repfl2", "swf/Rvp/Rvp2.swf", FR, T::FloweringPlants, kFloweringFr, "Flash 2", P::Pollination},
+    {"repfl3", "swf/Rvp/Rvp3.swf", FR, T::FloweringPlants, kFloweringFr, "Flash 3", P::PollenTube},
     {"repfl4", "swf/Rvp/Rvp4.swf", FR, T::FloweringPlants, kFloweringFr, "Flash 4", P::Fruit},
-    {"repfl5", "swf/Rvp/Rvp5.swf", FR, T::FloweringPlants, kFloweringFr, "Flash 5",
-     P::Germination},
-    {"repfl6", "swf/Rvp/Rvp6.swf", FR, T::FloweringPlants, kFloweringFr, "Flash 6",
-     P::PlantGrowth},
+    {"repfl5", "swf/Rvp/Rvp5.swf", FR, T::FloweringPlants, kFloweringFr, "Flash 5", P::Germination},
+    {"repfl6", "swf/Rvp/Rvp6.swf", FR, T::FloweringPlants, kFloweringFr, "Flash 6", P::PlantGrowth},
     {"repro1", "swf/b9fc/9tf1.swf", FR, T::Human, kHumanFr, "Flash 1", P::Cycle},
     {"repro2", "swf/b9fc/9tf2.swf", FR, T::Human, kHumanFr, "Flash 2", P::Ovulation},
     {"repro3", "swf/b9fc/9tf3.swf", FR, T::Human, kHumanFr, "Flash 3", P::Fertilisation},
@@ -125,7 +119,9 @@ const Caption kCaptions[] = {
 
 } // namespace
 
-const std::vector<Movie>& movies() { return kMovies; }
+const std::vector<Movie>& movies() {
+    return kMovies;
+}
 
 const char* pictureCaption(Picture picture, Language language) {
     for (const Caption& c : kCaptions)
@@ -135,12 +131,18 @@ const char* pictureCaption(Picture picture, Language language) {
 
 Colours themeColours(Theme theme) {
     switch (theme) {
-    case Theme::Animals: return {QColor("#c8610a"), QColor("#fff1dc")};
-    case Theme::FloweringPlants: return {QColor("#2e7d32"), QColor("#e6f4e7")};
-    case Theme::NonFloweringPlants: return {QColor("#17756a"), QColor("#dff1ee")};
-    case Theme::Propagation: return {QColor("#5a8a12"), QColor("#eef5dc")};
-    case Theme::Human: return {QColor("#8a3580"), QColor("#f7e6f3")};
-    case Theme::Heredity: return {QColor("#1e5ca6"), QColor("#e3edf9")};
+    case Theme::Animals:
+        return {QColor("#c8610a"), QColor("#fff1dc")};
+    case Theme::FloweringPlants:
+        return {QColor("#2e7d32"), QColor("#e6f4e7")};
+    case Theme::NonFloweringPlants:
+        return {QColor("#17756a"), QColor("#dff1ee")};
+    case Theme::Propagation:
+        return {QColor("#5a8a12"), QColor("#eef5dc")};
+    case Theme::Human:
+        return {QColor("#8a3580"), QColor("#f7e6f3")};
+    case Theme::Heredity:
+        return {QColor("#1e5ca6"), QColor("#e3edf9")};
     }
     return {};
 }

@@ -45,8 +45,8 @@ struct Movie {
     const char* path;   // relative to the application folder, "/" separated
     Language language;
     Theme theme;
-    const char* title;  // the family's subject
-    const char* page;   // the page, as its tab reads
+    const char* title; // the family's subject
+    const char* page;  // the page, as its tab reads
     Picture picture;
 };
 

@@ -19,7 +19,6 @@ const QColor kPollen("#ffd23a");
 const QColor kBark("#8a5a35");
 const QColor kBarkDark("#5e3a1f");
 const QColor kRoot("#f1e3c4");
-const QColor kOutline("#4a3b35");
 const QColor kWhite("#ffffff");
 
 // ---- shared pieces ---------------------------------------------------------
@@ -30,7 +29,9 @@ QPainterPath rectPath(const QRectF& r) {
     return p;
 }
 
-QPainterPath panel() { return roundedRect(QRectF(0, 0, W, H), 16); }
+QPainterPath panel() {
+    return roundedRect(QRectF(0, 0, W, H), 16);
+}
 
 // The part of the panel below a height, with the panel's rounded corners.
 QPainterPath panelBelow(double y) {
@@ -41,7 +42,8 @@ QPainterPath panelBelow(double y) {
 QPainterPath united(std::initializer_list<QPainterPath> parts) {
     QPainterPath p;
     p.setFillRule(Qt::WindingFill);
-    for (const QPainterPath& part : parts) p.addPath(part);
+    for (const QPainterPath& part : parts)
+        p.addPath(part);
     return p.simplified();
 }
 
@@ -70,13 +72,20 @@ QPainterPath line(QPointF a, QPointF b) {
 QPainterPath partial(const QPainterPath& full, double grown, int steps = 18) {
     if (grown <= 0.005) return QPainterPath();
     std::vector<QPointF> pts;
-    for (int i = 0; i <= steps; ++i) pts.push_back(full.pointAtPercent(grown * i / steps));
+    for (int i = 0; i <= steps; ++i)
+        pts.push_back(full.pointAtPercent(grown * i / steps));
     return smoothCurve(pts);
 }
 
-QPointF lerp(QPointF a, QPointF b, double k) { return a + (b - a) * k; }
-double lerp(double a, double b, double k) { return a + (b - a) * k; }
-double frac(double v) { return v - std::floor(v); }
+QPointF lerp(QPointF a, QPointF b, double k) {
+    return a + (b - a) * k;
+}
+double lerp(double a, double b, double k) {
+    return a + (b - a) * k;
+}
+double frac(double v) {
+    return v - std::floor(v);
+}
 
 // Fade in at the start of the loop and out at its end, for things that grow.
 double loopFade(double t, double fadeFrom = 0.86) {
@@ -84,7 +93,9 @@ double loopFade(double t, double fadeFrom = 0.86) {
 }
 
 // Opacity of something that travels once per loop: seen in the middle of its trip only.
-double travelFade(double f) { return smooth(f / 0.15) * (1 - smooth((f - 0.85) / 0.15)); }
+double travelFade(double f) {
+    return smooth(f / 0.15) * (1 - smooth((f - 0.85) / 0.15));
+}
 
 QRadialGradient ball(QPointF centre, double radius, QColor inner, QColor outer) {
     QRadialGradient g(centre - QPointF(radius / 3, radius / 3), radius * 1.3);
@@ -101,7 +112,8 @@ QLinearGradient vertical(double top, double bottom, QColor a, QColor b) {
 }
 
 QPainterPath cloud(QPointF at, double size) {
-    return united({circle(at, size * 0.5), circle(at + QPointF(size * 0.55, 0.1 * size), size * 0.4),
+    return united({circle(at, size * 0.5),
+                   circle(at + QPointF(size * 0.55, 0.1 * size), size * 0.4),
                    circle(at + QPointF(-size * 0.55, 0.15 * size), size * 0.35),
                    circle(at + QPointF(size * 0.15, -size * 0.3), size * 0.38)});
 }
@@ -174,9 +186,13 @@ void microscope(Canvas& c) {
     c.fill(panel(), g);
 }
 
-void bodyPanel(Canvas& c) { c.fill(panel(), vertical(0, H, QColor("#fff3f7"), QColor("#f9dbe6"))); }
+void bodyPanel(Canvas& c) {
+    c.fill(panel(), vertical(0, H, QColor("#fff3f7"), QColor("#f9dbe6")));
+}
 
-void paperPanel(Canvas& c, QColor top, QColor bottom) { c.fill(panel(), vertical(0, H, top, bottom)); }
+void paperPanel(Canvas& c, QColor top, QColor bottom) {
+    c.fill(panel(), vertical(0, H, top, bottom));
+}
 
 // Bubbles that rise and vanish, each once per loop.
 void bubbles(Canvas& c, double t, std::initializer_list<QPointF> sources, double rise) {
@@ -276,8 +292,9 @@ void bee(Canvas& c, double flap) {
     c.draw(ellipse({-2, 13}, 11, 8), wing, wingEdge, 1.2);
     c.restore();
     c.draw(ellipse({0, 0}, 17, 10), QColor("#ffc928"), QColor("#3b2a14"), 1.5);
-    QPainterPath bands = ellipse({0, 0}, 17, 10).intersected(united(
-        {roundedRect(QRectF(-9, -12, 5, 24), 1), roundedRect(QRectF(1, -12, 5, 24), 1)}));
+    QPainterPath bands = ellipse({0, 0}, 17, 10)
+                             .intersected(united({roundedRect(QRectF(-9, -12, 5, 24), 1),
+                                                  roundedRect(QRectF(1, -12, 5, 24), 1)}));
     c.fill(bands, QColor("#3b2a14"));
     c.fill(circle({18, 0}, 7), QColor("#3b2a14"));
     c.stroke(smoothCurve({{22, -3}, {28, -7}, {31, -6}}), QColor("#3b2a14"), 1.5);
@@ -316,7 +333,8 @@ QPainterPath pistilPath() {
 }
 
 void pollenGrain(Canvas& c, QPointF at) {
-    c.draw(circle(at, 8), ball(at, 8, QColor("#fff3a0"), QColor("#f2b800")), QColor("#b07d00"), 1.2);
+    c.draw(circle(at, 8), ball(at, 8, QColor("#fff3a0"), QColor("#f2b800")), QColor("#b07d00"),
+           1.2);
 }
 
 void pollenTube(Canvas& c, double t) {
@@ -329,8 +347,8 @@ void pollenTube(Canvas& c, double t) {
         c.draw(petal(150, 40), QColor(242, 122, 165, 200), kPetalDark, 1.5);
         c.restore();
     }
-    c.draw(pistilPath(), vertical(30, 270, QColor("#d7ecb5"), QColor("#a9d37f")),
-           QColor("#5f8f2e"), 2.5);
+    c.draw(pistilPath(), vertical(30, 270, QColor("#d7ecb5"), QColor("#a9d37f")), QColor("#5f8f2e"),
+           2.5);
     c.draw(ellipse({240, 212}, 27, 36), ball({240, 212}, 30, QColor("#fffbd0"), QColor("#ffe26a")),
            QColor("#d99a00"), 2);
     c.fill(circle({240, 230}, 7), QColor("#f08a00"));
@@ -338,8 +356,8 @@ void pollenTube(Canvas& c, double t) {
     pollenGrain(c, {266, 29});
 
     Life l = life(t, 0.08, 0.6);
-    QPainterPath route = smoothCurve({{240, 26}, {244, 60}, {236, 100}, {244, 140}, {238, 168},
-                                      {240, 178}});
+    QPainterPath route =
+        smoothCurve({{240, 26}, {244, 60}, {236, 100}, {244, 140}, {238, 168}, {240, 178}});
     c.save();
     c.fade(l.opacity);
     QPainterPath tube = partial(route, l.grown);
@@ -468,7 +486,8 @@ void plantGrowth(Canvas& c, double t) {
     QPainterPath stem = smoothCurve({{240, 216}, {234, 170}, {246, 120}, {238, 80}, {240, 62}});
     c.stroke(partial(stem, l.grown), kStem, 6);
     for (int k = 0; k < 3; ++k) {
-        QPainterPath r = smoothCurve({{240, 218}, {240 + (k - 1) * 14.0, 240}, {240 + (k - 1) * 26.0, 262}});
+        QPainterPath r =
+            smoothCurve({{240, 218}, {240 + (k - 1) * 14.0, 240}, {240 + (k - 1) * 26.0, 262}});
         c.stroke(partial(r, ramp(t, 0.05 + 0.05 * k, 0.4)), kRoot, 3);
     }
     const double at[] = {0.28, 0.5, 0.7};
@@ -513,7 +532,8 @@ void flowerParts(Canvas& c, double t) {
     c.draw(united({ellipse({240, 168}, 24, 30), roundedRect(QRectF(235, 78, 10, 80), 4),
                    ellipse({240, 76}, 15, 7)}),
            QColor("#b9dd8a"), QColor("#5f8f2e"), 2);
-    for (int k = 0; k < 3; ++k) c.fill(circle({240, 154.0 + 12 * k}, 5), QColor("#fff3b0"));
+    for (int k = 0; k < 3; ++k)
+        c.fill(circle({240, 154.0 + 12 * k}, 5), QColor("#fff3b0"));
 
     const QPointF targets[] = {{168, 132}, {190, 98}, {240, 76}, {240, 168}, {290, 208}};
     const int n = 5;
@@ -673,7 +693,8 @@ void eggEmbryo(Canvas& c, double t) {
     c.fade(shown * ramp(t, 0.75, 0.8));
     QPainterPath crack;
     crack.moveTo(360, 90);
-    for (int i = 1; i <= 6; ++i) crack.lineTo(360 + 8 * i, 90 + (i % 2 ? 12 : -2) + 6 * i);
+    for (int i = 1; i <= 6; ++i)
+        crack.lineTo(360 + 8 * i, 90 + (i % 2 ? 12 : -2) + 6 * i);
     c.stroke(crack, QColor("#8d6e63"), 3);
     c.restore();
 }
@@ -721,9 +742,9 @@ void hen(Canvas& c, double t) {
 
     // One egg wobbles, cracks, and a chick looks out; then all is as before.
     QPointF egg(178, 226);
-    double hatched = t >= 0.45 && t < 0.86 ? 1 : 0;
-    double whole = t < 0.45 ? 1 : ramp(t, 0.86, 0.99);
-    double cracked = t < 0.86 ? hatched : 1 - ramp(t, 0.86, 0.99);
+    double back = ramp(t, 0.86, 0.99);
+    double whole = t < 0.45 ? 1 : back;
+    double cracked = t < 0.45 ? 0 : 1 - back;
     c.save();
     c.translate(egg.x(), egg.y() + 22);
     c.rotate(9 * swing(t, 6) * ramp(t, 0.15, 0.2) * (1 - ramp(t, 0.4, 0.45)));
@@ -746,7 +767,8 @@ void hen(Canvas& c, double t) {
     c.restore();
     QPainterPath bottom;
     bottom.moveTo(-21, 0);
-    for (int i = 0; i <= 6; ++i) bottom.lineTo(-21 + 7 * i, i % 2 ? -6 : 0);
+    for (int i = 0; i <= 6; ++i)
+        bottom.lineTo(-21 + 7 * i, i % 2 ? -6 : 0);
     bottom.cubicTo(22, 14, 12, 20, 0, 20);
     bottom.cubicTo(-12, 20, -22, 14, -21, 0);
     bottom.closeSubpath();
@@ -756,7 +778,8 @@ void hen(Canvas& c, double t) {
     c.rotate(-35 * up);
     QPainterPath cap;
     cap.moveTo(-21, 10);
-    for (int i = 0; i <= 6; ++i) cap.lineTo(-21 + 7 * i, i % 2 ? 4 : 10);
+    for (int i = 0; i <= 6; ++i)
+        cap.lineTo(-21 + 7 * i, i % 2 ? 4 : 10);
     cap.cubicTo(20, -10, 8, -16, 0, -16);
     cap.cubicTo(-10, -16, -22, -8, -21, 10);
     cap.closeSubpath();
@@ -889,7 +912,8 @@ void tadpole(Canvas& c, double t) {
         c.restore();
     }
     // lily pad and frog
-    QPainterPath pad = ellipse({380, 64}, 76, 14).subtracted(polygon({{380, 64}, {460, 54}, {460, 74}}));
+    QPainterPath pad =
+        ellipse({380, 64}, 76, 14).subtracted(polygon({{380, 64}, {460, 54}, {460, 74}}));
     c.draw(pad, QColor("#4caf50"), QColor("#2e7d32"), 2);
     c.save();
     c.translate(372, 42);
@@ -1215,7 +1239,8 @@ void cycle(Canvas& c, double t) {
     c.draw(circle({0, 0}, 16), QColor(255, 246, 224, 230), QColor("#e0904a"), 2);
     c.restore();
     c.save();
-    c.translate(centre.x() + 12 + 60 * ramp(day, 13.8, 17), centre.y() - 2 - 30 * ramp(day, 13.8, 17));
+    c.translate(centre.x() + 12 + 60 * ramp(day, 13.8, 17),
+                centre.y() - 2 - 30 * ramp(day, 13.8, 17));
     c.fade(ramp(day, 13.5, 14) * (1 - ramp(day, 17, 19)));
     ovum(c, 6);
     c.restore();
@@ -1228,15 +1253,17 @@ void cycle(Canvas& c, double t) {
     c.restore();
 
     // lining: thick at the end of the cycle, shed during the first days
-    double thickness = day < 5 ? lerp(1, 0.15, smooth(day / 5))
-                               : day < 24 ? lerp(0.15, 1, smooth((day - 5) / 19)) : 1;
+    double thickness = day < 5    ? lerp(1, 0.15, smooth(day / 5))
+                       : day < 24 ? lerp(0.15, 1, smooth((day - 5) / 19))
+                                  : 1;
     c.fill(roundedRect(QRectF(270, 200, 190, 60), 14), QColor("#d9668f"));
     c.save();
     c.translate(270, 204);
     c.scale(1, thickness);
     QPainterPath band;
     band.moveTo(0, 0);
-    for (int i = 0; i <= 10; ++i) band.quadTo(i * 19 - 9.5, -158, i * 19, -150);
+    for (int i = 0; i <= 10; ++i)
+        band.quadTo(i * 19 - 9.5, -158, i * 19, -150);
     band.lineTo(190, 0);
     band.closeSubpath();
     c.fill(band, vertical(-160, 0, QColor("#fbc4d6"), QColor("#f07aa2")));
@@ -1268,7 +1295,8 @@ QPainterPath chromosomeX(double size) {
     for (int side : {-1, 1}) {
         QTransform r;
         r.rotate(side * 26);
-        p.addPath(r.map(roundedRect(QRectF(-size * 0.16, -size / 2, size * 0.32, size), size * 0.16)));
+        p.addPath(
+            r.map(roundedRect(QRectF(-size * 0.16, -size / 2, size * 0.32, size), size * 0.16)));
     }
     return p.simplified();
 }
@@ -1330,11 +1358,18 @@ void chromosomes(Canvas& c, double t) {
         QColor edge, fill, mine, other;
         const char* sign;
     };
-    const Parent parents[2] = {
-        {{96, 92}, QColor("#1e5ca6"), QColor("#d6e6fb"), QColor("#1565c0"), QColor("#64b5f6"),
-         "\u2642"},
-        {{384, 92}, QColor("#ad1457"), QColor("#fbe0ec"), QColor("#d81b60"), QColor("#f48fb1"),
-         "\u2640"}};
+    const Parent parents[2] = {{{96, 92},
+                                QColor("#1e5ca6"),
+                                QColor("#d6e6fb"),
+                                QColor("#1565c0"),
+                                QColor("#64b5f6"),
+                                "\u2642"},
+                               {{384, 92},
+                                QColor("#ad1457"),
+                                QColor("#fbe0ec"),
+                                QColor("#d81b60"),
+                                QColor("#f48fb1"),
+                                "\u2640"}};
     const QPointF meet[2] = {{204, 206}, {276, 206}};
     double shown = loopFade(t);
     double leave = ramp(t, 0.1, 0.4), join = ramp(t, 0.42, 0.56), child = ramp(t, 0.5, 0.6);
@@ -1387,8 +1422,8 @@ void rootsAt(Canvas& c, QPointF at, double t, double from, double to, int count,
 }
 
 QPainterPath trefoil() {
-    return united({ellipse({0, -24}, 12, 18), ellipse({-20, -10}, 12, 17),
-                   ellipse({20, -10}, 12, 17)});
+    return united(
+        {ellipse({0, -24}, 12, 18), ellipse({-20, -10}, 12, 17), ellipse({20, -10}, 12, 17)});
 }
 
 void strawberryLeaf(Canvas& c, QPointF base, QPointF tip, double grown) {
@@ -1408,7 +1443,8 @@ void strawberry(Canvas& c, QPointF at) {
     berry.closeSubpath();
     c.draw(berry, ball(at, 18, QColor("#ff6f6f"), QColor("#c62828")), QColor("#8e1b1b"), 1.2);
     QPainterPath seeds;
-    for (int i = 0; i < 6; ++i) seeds.addPath(ellipse(at + QPointF(-7 + (i % 3) * 7, -3 + (i / 3) * 9), 1.2, 1.8));
+    for (int i = 0; i < 6; ++i)
+        seeds.addPath(ellipse(at + QPointF(-7 + (i % 3) * 7, -3 + (i / 3) * 9), 1.2, 1.8));
     c.fill(seeds, QColor("#ffe082"));
     c.fill(united({ellipse(at + QPointF(-6, -14), 7, 3), ellipse(at + QPointF(6, -14), 7, 3)}),
            kLeaf);
@@ -1447,7 +1483,8 @@ void runner(Canvas& c, double t) {
     c.stroke(partial(second, ramp(t, 0.5, 0.7)), QColor("#b0593a"), 3);
     rootsAt(c, {448, 200}, t, 0.66, 0.8, 3, 18);
     for (int k = 0; k < 2; ++k)
-        strawberryLeaf(c, {448, 198}, QPointF(438 + 18 * k, 168), 0.45 * ramp(t, 0.7 + 0.04 * k, 0.84));
+        strawberryLeaf(c, {448, 198}, QPointF(438 + 18 * k, 168),
+                       0.45 * ramp(t, 0.7 + 0.04 * k, 0.84));
     c.restore();
 }
 
@@ -1494,7 +1531,8 @@ void layering(Canvas& c, double t) {
     c.save();
     c.fade(loopFade(t));
     rootsAt(c, {266, 216}, t, 0.08, 0.45, 5, 46);
-    c.stroke(partial(smoothCurve({{322, 150}, {326, 122}, {322, 96}}), ramp(t, 0.3, 0.55)), kStem, 5);
+    c.stroke(partial(smoothCurve({{322, 150}, {326, 122}, {322, 96}}), ramp(t, 0.3, 0.55)), kStem,
+             5);
     leafAt(c, {323, 136}, -20, 46, ramp(t, 0.35, 0.6));
     leafAt(c, {324, 118}, -160, 44, ramp(t, 0.42, 0.66));
     leafAt(c, {322, 98}, -80, 40, ramp(t, 0.5, 0.72));
@@ -1513,8 +1551,8 @@ void grafting(Canvas& c, double t) {
     c.translate(240, 216);
     c.scale(1.25);
     c.translate(-240, -216);
-    QPainterPath stock = polygon({{224, 216}, {226, 140}, {236, 140}, {240, 154}, {244, 140},
-                                  {254, 140}, {256, 216}});
+    QPainterPath stock = polygon(
+        {{224, 216}, {226, 140}, {236, 140}, {240, 154}, {244, 140}, {254, 140}, {256, 216}});
     c.draw(stock, vertical(140, 216, QColor("#a06a40"), kBarkDark), kBarkDark, 1.5);
     for (int k = 0; k < 4; ++k) {
         c.save();
@@ -1594,7 +1632,8 @@ void fern(Canvas& c, double t) {
     frond(c, right, 1, QColor("#5cae45"));
     // spore cases under the right frond, and spores falling from them
     QPainterPath sori;
-    for (int k = 6; k < 16; k += 2) sori.addPath(circle(right[k] + QPointF(0, 7), 3));
+    for (int k = 6; k < 16; k += 2)
+        sori.addPath(circle(right[k] + QPointF(0, 7), 3));
     c.fill(sori, QColor("#8d5a2b"));
     for (int k = 0; k < 8; ++k) {
         double f = frac(t + k / 8.0);
@@ -1645,7 +1684,7 @@ void moss(Canvas& c, double t) {
         sway.translate(base.x(), base.y());
         sway.rotate(4 * swing(t + k * 0.25));
         c.save();
-        c.translate(base.x(), base.y());
+        c.translate(base.x(), base.y()); // the same sway, on the canvas
         c.rotate(4 * swing(t + k * 0.25));
         c.stroke(smoothCurve({{0, 0}, {3, -height * 0.5}, {0, -height}}), QColor("#9c5a36"), 2.5);
         c.save();
@@ -1666,7 +1705,8 @@ void moss(Canvas& c, double t) {
         for (int j = 0; j < 7; ++j) {
             double a = -M_PI / 2 + (j - 3) * 0.45;
             c.save();
-            c.translate(mouth.x() + 60 * s * std::cos(a), mouth.y() + 60 * s * std::sin(a) + 50 * s * s);
+            c.translate(mouth.x() + 60 * s * std::cos(a),
+                        mouth.y() + 60 * s * std::sin(a) + 50 * s * s);
             c.fade(std::sin(M_PI * s));
             c.fill(circle({0, 0}, 2.4), QColor("#a0662e"));
             c.restore();
@@ -1678,31 +1718,57 @@ void moss(Canvas& c, double t) {
 
 void drawPicture(Canvas& c, Picture picture, double t) {
     switch (picture) {
-    case Picture::Flower: return flower(c, t);
-    case Picture::Pollination: return pollination(c, t);
-    case Picture::PollenTube: return pollenTube(c, t);
-    case Picture::Fruit: return fruit(c, t);
-    case Picture::Germination: return germination(c, t);
-    case Picture::PlantGrowth: return plantGrowth(c, t);
-    case Picture::FlowerParts: return flowerParts(c, t);
-    case Picture::Fertilisation: return fertilisation(c, t);
-    case Picture::EggEmbryo: return eggEmbryo(c, t);
-    case Picture::Hen: return hen(c, t);
-    case Picture::Calf: return calf(c, t);
-    case Picture::Tadpole: return tadpole(c, t);
-    case Picture::Fish: return fish(c, t);
-    case Picture::Ovulation: return ovulation(c, t);
-    case Picture::CellDivision: return cellDivision(c, t);
-    case Picture::Nidation: return nidation(c, t);
-    case Picture::Foetus: return foetus(c, t);
-    case Picture::Cycle: return cycle(c, t);
-    case Picture::Dna: return dna(c, t);
-    case Picture::Chromosomes: return chromosomes(c, t);
-    case Picture::Runner: return runner(c, t);
-    case Picture::Cutting: return cutting(c, t);
-    case Picture::Layering: return layering(c, t);
-    case Picture::Grafting: return grafting(c, t);
-    case Picture::Fern: return fern(c, t);
-    case Picture::Moss: return moss(c, t);
+    case Picture::Flower:
+        return flower(c, t);
+    case Picture::Pollination:
+        return pollination(c, t);
+    case Picture::PollenTube:
+        return pollenTube(c, t);
+    case Picture::Fruit:
+        return fruit(c, t);
+    case Picture::Germination:
+        return germination(c, t);
+    case Picture::PlantGrowth:
+        return plantGrowth(c, t);
+    case Picture::FlowerParts:
+        return flowerParts(c, t);
+    case Picture::Fertilisation:
+        return fertilisation(c, t);
+    case Picture::EggEmbryo:
+        return eggEmbryo(c, t);
+    case Picture::Hen:
+        return hen(c, t);
+    case Picture::Calf:
+        return calf(c, t);
+    case Picture::Tadpole:
+        return tadpole(c, t);
+    case Picture::Fish:
+        return fish(c, t);
+    case Picture::Ovulation:
+        return ovulation(c, t);
+    case Picture::CellDivision:
+        return cellDivision(c, t);
+    case Picture::Nidation:
+        return nidation(c, t);
+    case Picture::Foetus:
+        return foetus(c, t);
+    case Picture::Cycle:
+        return cycle(c, t);
+    case Picture::Dna:
+        return dna(c, t);
+    case Picture::Chromosomes:
+        return chromosomes(c, t);
+    case Picture::Runner:
+        return runner(c, t);
+    case Picture::Cutting:
+        return cutting(c, t);
+    case Picture::Layering:
+        return layering(c, t);
+    case Picture::Grafting:
+        return grafting(c, t);
+    case Picture::Fern:
+        return fern(c, t);
+    case Picture::Moss:
+        return moss(c, t);
     }
 }

@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -26,10 +27,12 @@ const int kFramesPerSecond = 20;
 const int kFrames = 100; // a five-second loop
 const QRectF kPictureBox(160, 122, kPictureWidth, kPictureHeight);
 
-// Text outlines that fit within maxWidth, centred on (x, centreY).
+// Text outlines that fit within maxWidth, centred on (x, centreY). Naskh
+// letters look smaller than Latin ones at the same size: Arabic is set larger.
 QPainterPath fittedText(const QString& text, Language language, double size, double maxWidth,
                         double x, double centreY) {
     QPainterPath p;
+    if (language == Language::Arabic) size = std::round(size * 1.15);
     for (;; size -= 1) {
         QFont font = language == Language::Arabic ? arabicFont(size) : latinFont(size);
         p = textPath(text, font, x, 0);
@@ -57,8 +60,7 @@ Page pageFor(const Movie& movie) {
     below.fill(fittedText(QString::fromUtf8(movie.title), movie.language, 30, 740, 400, 41),
                QColor(255, 255, 255));
 
-    QPainterPath label =
-        fittedText(QString::fromUtf8(movie.page), movie.language, 20, 260, 0, 98);
+    QPainterPath label = fittedText(QString::fromUtf8(movie.page), movie.language, 20, 260, 0, 98);
     double width = label.boundingRect().width() + 40;
     double left = arabic ? 788 - width : 12; // the badge sits where reading starts
     below.draw(roundedRect(QRectF(left, 80, width, 36), 18), QColor(255, 255, 255), colours.main,
@@ -129,7 +131,8 @@ int main(int argc, char** argv) {
     for (const Movie& movie : movies()) {
         const Page page = pageFor(movie);
         SwfMovie swf(kStage, kFramesPerSecond, QColor(255, 255, 255));
-        for (int i = 0; i < kFrames; ++i) swf.addFrame(frameAt(movie, page, i));
+        for (int i = 0; i < kFrames; ++i)
+            swf.addFrame(frameAt(movie, page, i));
         const QByteArray bytes = swf.bytes();
         if (!writeFile(outDir + "/" + movie.path, bytes)) return 1;
         total += bytes.size();

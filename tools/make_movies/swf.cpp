@@ -67,23 +67,28 @@ private:
 // Bits needed to hold v as a signed field.
 int signedWidth(qint64 v) {
     int n = 1;
-    while (v < -(qint64(1) << (n - 1)) || v >= (qint64(1) << (n - 1))) ++n;
+    while (v < -(qint64(1) << (n - 1)) || v >= (qint64(1) << (n - 1)))
+        ++n;
     return n;
 }
 
 int widest(std::initializer_list<qint64> values) {
     int n = 1;
-    for (qint64 v : values) n = std::max(n, signedWidth(v));
+    for (qint64 v : values)
+        n = std::max(n, signedWidth(v));
     return n;
 }
 
-int twips(double pixels) { return qRound(pixels * kTwipsPerPixel); }
+int twips(double pixels) {
+    return qRound(pixels * kTwipsPerPixel);
+}
 
 void rect(Bits& b, int xmin, int xmax, int ymin, int ymax) {
     b.align();
     int n = widest({xmin, xmax, ymin, ymax});
     b.unsignedBits(5, n);
-    for (int v : {xmin, xmax, ymin, ymax}) b.signedBits(n, v);
+    for (int v : {xmin, xmax, ymin, ymax})
+        b.signedBits(n, v);
     b.align();
 }
 
@@ -137,7 +142,8 @@ QByteArray opacityRecord(double opacity) {
     b.unsignedBits(1, 1);
     int n = widest({256, alpha});
     b.unsignedBits(4, n);
-    for (int v : {256, 256, 256, alpha}) b.signedBits(n, v);
+    for (int v : {256, 256, 256, alpha})
+        b.signedBits(n, v);
     return b.take();
 }
 
@@ -213,12 +219,12 @@ public:
 private:
     void moveTo(QPointF p) {
         QPoint q = p.toPoint();
-        b_.unsignedBits(1, 0);                // style change record
-        b_.unsignedBits(1, 0);                // no new styles
-        b_.unsignedBits(1, line_ && first_);  // line style
-        b_.unsignedBits(1, fill_ && first_);  // fill style 1
-        b_.unsignedBits(1, 0);                // fill style 0
-        b_.unsignedBits(1, 1);                // move to
+        b_.unsignedBits(1, 0);               // style change record
+        b_.unsignedBits(1, 0);               // no new styles
+        b_.unsignedBits(1, line_ && first_); // line style
+        b_.unsignedBits(1, fill_ && first_); // fill style 1
+        b_.unsignedBits(1, 0);               // fill style 0
+        b_.unsignedBits(1, 1);               // move to
         int n = widest({q.x(), q.y()});
         b_.unsignedBits(5, n);
         b_.signedBits(n, q.x());
@@ -265,7 +271,8 @@ private:
         b_.unsignedBits(1, 0); // curved
         int n = std::max(2, widest({d1.x(), d1.y(), d2.x(), d2.y()}));
         b_.unsignedBits(4, n - 2);
-        for (int v : {d1.x(), d1.y(), d2.x(), d2.y()}) b_.signedBits(n, v);
+        for (int v : {d1.x(), d1.y(), d2.x(), d2.y()})
+            b_.signedBits(n, v);
         at_ = q;
     }
 

@@ -17,9 +17,9 @@
 // the transform places it on the stage.
 struct Item {
     QPainterPath path;
-    QBrush fill = Qt::NoBrush;     // solid, linear or radial gradient
-    QColor line;                   // invalid: no outline
-    double lineWidth = 0;          // pixels, before the transform
+    QBrush fill = Qt::NoBrush; // solid, linear or radial gradient
+    QColor line;               // invalid: no outline
+    double lineWidth = 0;      // pixels, before the transform
     QTransform transform;
     double opacity = 1;
 };

@@ -1,0 +1,163 @@
+// Figures for the view, offscreen (no display needed):
+//  - first show and re-show of a full-screen screen with a full background,
+//    at 1024 x 768 and 1920 x 1440 (runtime show, pictures rasterized, one
+//    frame painted);
+//  - one frame painted during a drag at 1920 x 1440 (whole frame, and the
+//    part a drag actually repaints);
+//  - the sign-in window loading a table of 10,000 users into its list.
+// Prints the median of repeated runs, in milliseconds.
+#include "app/driver.h"
+#include "ui/surface.h"
+#include "ui/view.h"
+#include "users/user_store.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double timeMs(const std::function<void()>& f) {
+    QElapsedTimer t;
+    t.start();
+    f();
+    return t.nsecsElapsed() / 1e6;
+}
+
+QString makeFolder(QTemporaryDir& dir, int extraUsers) {
+    QString db = dir.filePath("Database.sqlite");
+    users::UserStore::create(db, nullptr);
+    if (extraUsers > 0) {
+        QSqlDatabase c = QSqlDatabase::addDatabase("QSQLITE", "bench");
+        c.setDatabaseName(db);
+        c.open();
+        QSqlQuery q(c);
+        q.exec("BEGIN");
+        q.prepare("INSERT INTO tblUsers VALUES (?, ?, ?, 'User')");
+        for (int i = 0; i < extraUsers; ++i) {
+            q.addBindValue(i + 2);
+            q.addBindValue(QString("Élève %1").arg(i));
+            q.addBindValue(QString("mot%1").arg(i));
+            q.exec();
+        }
+        q.exec("COMMIT");
+        c.close();
+    }
+    QSqlDatabase::removeDatabase("bench");
+    return dir.path();
+}
+
+// A full-screen screen with the same full background, to cover the home screen.
+rt::ScreenDefinition cover() {
+    auto d = rt::ScreenDesign::fullScreen("cover");
+    d.background("aceuil2/background");
+    return {d, {}};
+}
+
+void paintFrame(ui::ScreenSurface* s, QImage& target, const QRegion& region = {}) {
+    QPainter p(&target);
+    s->render(&p, QPoint(), region, QWidget::DrawChildren);
+}
+
+void showBench(QSize size) {
+    std::vector<double> first, again;
+    for (int run = 0; run < 15; ++run) {
+        QTemporaryDir dir;
+        app::Driver driver(makeFolder(dir, 0));
+        auto& runtime = driver.runtime();
+        runtime.define({cover()});
+        ui::View view(runtime, QRect(QPoint(), size), nullptr, true);
+        QImage frame(size, QImage::Format_RGB32);
+        rt::Screen* home = runtime.screen("aceuil2");
+        first.push_back(timeMs([&] {
+            driver.handle("click acod1.Command1"); // shows the home screen
+            paintFrame(view.surfaceOf(*home), frame);
+        }));
+        rt::Screen* other = runtime.screen("cover");
+        runtime.show(*other);
+        paintFrame(view.surfaceOf(*other), frame);
+        again.push_back(timeMs([&] {
+            runtime.show(*home);
+            paintFrame(view.surfaceOf(*home), frame);
+        }));
+    }
+    std::printf("first show of the home screen at %dx%d: %.1f ms (median of %zu)\n", size.width(),
+                size.height(), median(first), first.size());
+    std::printf("re-show of the home screen at %dx%d: %.2f ms\n", size.width(), size.height(),
+                median(again));
+}
+
+void dragBench() {
+    QSize size(1920, 1440);
+    auto screen = rt::ScreenDesign::fullScreen("drag");
+    screen.background("aceuil2/background");
+    screen.image("Piece", {1000, 1000, 2130, 690}).picture("aceuil2/ARButton1").dragPicture("aceuil2/ARButton29");
+    for (int i = 0; i < 20; ++i)
+        screen.image(QString("I%1").arg(i), {600 * i, 8000, 600, 600}).picture("aceuil2/Image2").stretch();
+    QTemporaryDir dir;
+    app::Driver driver(makeFolder(dir, 0), {{screen, [](rt::ScreenSetup& s) {
+                                                 auto p = s.control("Piece");
+                                                 s.on("Piece", rt::Event::MouseDown, [=] { p->beginDrag(); });
+                                             }}},
+                       "drag");
+    auto& runtime = driver.runtime();
+    ui::View view(runtime, QRect(QPoint(), size), nullptr, true);
+    view.restack();
+    rt::Screen& s = *runtime.screen("drag");
+    ui::ScreenSurface* surface = view.surfaceOf(s);
+    QImage frame(size, QImage::Format_RGB32);
+    paintFrame(surface, frame);
+    runtime.pointerPress(s, {2000, 1300}, rt::kLeftButton);
+    std::vector<double> whole, part;
+    for (int i = 0; i < 60; ++i) {
+        QRect before = surface->painter().dragRect(s);
+        runtime.pointerMove(s, {2000 + i * 97, 1300 + i * 61}, rt::kLeftButton);
+        QRect after = surface->painter().dragRect(s);
+        part.push_back(timeMs([&] { paintFrame(surface, frame, QRegion(before.united(after).adjusted(-2, -2, 2, 2))); }));
+        whole.push_back(timeMs([&] { paintFrame(surface, frame); }));
+    }
+    std::printf("one frame during a drag at 1920x1440: %.2f ms whole frame, %.2f ms the region a drag repaints\n",
+                median(whole), median(part));
+}
+
+void userListBench() {
+    std::vector<double> load;
+    for (int run = 0; run < 7; ++run) {
+        QTemporaryDir dir;
+        QString folder = makeFolder(dir, 9999);
+        load.push_back(timeMs([&] {
+            app::Driver driver(folder); // shows the sign-in window: reads the table into the list
+            ui::View view(driver.runtime(), QRect(0, 0, 1024, 768), nullptr, true);
+            view.restack();
+            QCoreApplication::processEvents(); // the list view takes in its rows
+            QImage frame(1024, 768, QImage::Format_RGB32);
+            QPainter p(&frame);
+            view.surfaceOf(*driver.runtime().screen("acod1"))->render(&p);
+        }));
+    }
+    std::printf("sign-in window with 10,000 users, loaded and drawn: %.1f ms\n", median(load));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    showBench({1024, 768});
+    showBench({1920, 1440});
+    dragBench();
+    userListBench();
+    return 0;
+}

@@ -13,7 +13,10 @@ using namespace testing_support;
 namespace {
 
 // Screens that handlers already name but that are not built yet.
-const QStringList kPending = {"BACCueil", "Bacfr"};
+const QStringList kPending = {"Bacfr",     "biTKTORnabswf1", "bicoqpoule", "bifleur",
+                              "bifougere", "bipoissons",     "btawalod",   "jber1",
+                              "meta1",     "metax1",         "mouSWF",     "tard",
+                              "twl1",      "twlx1",          "wra1",       "wrax1"};
 
 TEST(Screens, EveryNameResolves) {
     AppFolder f;

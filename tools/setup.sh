@@ -18,11 +18,13 @@ packages=(
   fonts-noto-core fonts-hosny-amiri fonts-liberation2
   # the desktop's opener for documents
   xdg-utils
-  # content tools: python for sounds and documents, ffmpeg for movies, npm for the movie player
-  python3 ffmpeg nodejs npm
+  # content tools: python for sounds and documents
+  python3
   # tests and benchmarks: a virtual display, screenshots, a sound sink to record from
-  xvfb xauth x11-utils imagemagick pulseaudio pulseaudio-utils sox
+  xvfb xauth x11-utils xdotool imagemagick pulseaudio pulseaudio-utils sox
 )
+# npm fetches the movie player; a Node.js from elsewhere serves as well as Debian's.
+command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 
 missing=()
 for p in "${packages[@]}"; do

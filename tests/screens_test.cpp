@@ -13,10 +13,8 @@ using namespace testing_support;
 namespace {
 
 // Screens that handlers already name but that are not built yet.
-const QStringList kPending = {"Bacfr",     "biTKTORnabswf1", "bicoqpoule", "bifleur",
-                              "bifougere", "bipoissons",     "btawalod",   "jber1",
-                              "meta1",     "metax1",         "mouSWF",     "tard",
-                              "twl1",      "twlx1",          "wra1",       "wrax1"};
+const QStringList kPending = {"Bacfr",      "Bf81x",   "Bf82x",      "bicoqpoule",
+                              "bicyclfleur", "bifleur", "bipoissons", "btawalod"};
 
 TEST(Screens, EveryNameResolves) {
     AppFolder f;

@@ -4,6 +4,7 @@
 #include "app/timer_pump.h"
 #include "screens/catalogue.h"
 #include "services/desktop.h"
+#include "services/flash_loader.h"
 #include "ui/view.h"
 
 #include <QApplication>
@@ -49,7 +50,8 @@ int runProgram(const QString& appDir) {
         return 1;
     }
     QRect display = QGuiApplication::primaryScreen()->availableGeometry();
-    ui::View view(runtime, display);
+    svc::ProgramPlayers players(appDir, QCoreApplication::applicationDirPath());
+    ui::View view(runtime, display, &players);
     app::TimerPump pump(runtime);
     struct Quit : rt::RuntimeObserver {
         void programEnded() override { QCoreApplication::exit(0); }

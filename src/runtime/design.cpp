@@ -97,6 +97,10 @@ ControlBuilder& ControlBuilder::align(Align align) {
     get().align = align;
     return *this;
 }
+ControlBuilder& ControlBuilder::valign(VAlign valign) {
+    get().valign = valign;
+    return *this;
+}
 ControlBuilder& ControlBuilder::border(Colour colour) {
     get().border = true;
     get().borderColour = colour;

@@ -37,6 +37,7 @@ bool isContainer(Kind kind);
 enum class WindowKind { FullScreen, Windowed };
 enum class Pointer { Default, Hand };
 enum class Align { Left, Right, Centre };
+enum class VAlign { Top, Centre, Bottom };
 
 // Colours are 0xAARRGGBB.
 using Colour = std::uint32_t;
@@ -81,6 +82,7 @@ struct ControlDesign {
     Colour backColour = kWhite;
     bool transparent = false; // labels: draw nothing but still take the pointer
     Align align = Align::Left;
+    VAlign valign = VAlign::Top;
     bool border = false;
     Colour borderColour = kBlack;
     bool hasHoverColours = false;
@@ -122,6 +124,7 @@ public:
     ControlBuilder& hoverColours(Colour fore, Colour back);
     ControlBuilder& transparent();
     ControlBuilder& align(Align align);
+    ControlBuilder& valign(VAlign valign);
     ControlBuilder& border(Colour colour = kBlack);
     // Without a key: "<screen>/<control>", "<screen>/<control>.on", "<screen>/<control>.drag".
     ControlBuilder& picture(const QString& key = {});

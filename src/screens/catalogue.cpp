@@ -1,6 +1,7 @@
 #include "catalogue.h"
 
 #include "home/home.h"
+#include "lessons/lessons.h"
 #include "menus/menus.h"
 #include "users/signin.h"
 
@@ -14,6 +15,7 @@ std::vector<rt::ScreenDefinition> programScreens(const svc::Services& services) 
     add(users::signInScreens(services));
     all.push_back(homeScreen(services));
     all.push_back(arabicMenu(services));
+    add(lessonScreens(services));
     return all;
 }
 

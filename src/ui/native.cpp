@@ -48,16 +48,4 @@ void FrameWidget::paintEvent(QPaintEvent* event) {
     painter.paintChildren(p, frame->screen(), frame->index());
 }
 
-static QWidget* blackPanel(QWidget* parent) {
-    auto* w = new QWidget(parent);
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    w->setPalette(pal);
-    return w;
-}
-
-QWidget* PlayerFactory::createFlash(rt::Control&, QWidget* parent) { return blackPanel(parent); }
-QWidget* PlayerFactory::createMedia(rt::Control&, QWidget* parent) { return blackPanel(parent); }
-
 } // namespace ui

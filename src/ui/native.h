@@ -1,5 +1,6 @@
 #pragma once
 
+#include "players.h"
 #include "runtime/runtime.h"
 
 #include <QAbstractTableModel>
@@ -44,20 +45,6 @@ protected:
 private:
     rt::ControlHandle frame_;
     std::function<ScreenPainter()> painter_;
-};
-
-// Makes the widgets of players; the program plugs in the real ones, and
-// tests and shots get plain black panels.
-class PlayerFactory {
-public:
-    virtual ~PlayerFactory() = default;
-    virtual QWidget* createFlash(rt::Control& control, QWidget* parent);
-    virtual QWidget* createMedia(rt::Control& control, QWidget* parent);
-    // The movie of a Flash player changed.
-    virtual void setMovie(QWidget* player, const QString& path) {
-        (void)player;
-        (void)path;
-    }
 };
 
 } // namespace ui

@@ -120,7 +120,10 @@ void ScreenPainter::paintControl(QPainter& p, const rt::Control& c) {
         int align = d.align == rt::Align::Centre  ? Qt::AlignHCenter
                     : d.align == rt::Align::Right ? Qt::AlignRight
                                                   : Qt::AlignLeft;
-        p.drawText(r, align | Qt::AlignTop | Qt::TextWordWrap, c.caption());
+        int valign = d.valign == rt::VAlign::Centre   ? Qt::AlignVCenter
+                     : d.valign == rt::VAlign::Bottom ? Qt::AlignBottom
+                                                      : Qt::AlignTop;
+        p.drawText(r, align | valign | Qt::TextWordWrap, c.caption());
         p.restore();
         break;
     }

@@ -244,8 +244,8 @@ QWidget* ScreenSurface::createNative(rt::Control& c) {
         });
         return tree;
     }
-    case rt::Kind::Flash: return view_.players().createFlash(c, host);
-    case rt::Kind::Media: return view_.players().createMedia(c, host);
+    case rt::Kind::Flash: return view_.players().createFlash(host);
+    case rt::Kind::Media: return view_.players().createMedia(host);
     case rt::Kind::Ole:
     default: {
         auto* w = new QWidget(host);

@@ -1,0 +1,57 @@
+// Plays movies with the program's real movie player in a window and reports
+// what a user would see: for each movie, the time to its first frame and a
+// screenshot. Used by the player's tests and benchmarks.
+//   flash_probe OUTDIR MOVIE [MOVIE...]
+// Writes OUTDIR/N.png for movie N and prints one line per movie:
+//   "movie N ready_ms=T" (or "movie N not_ready").
+#include "services/flash_loader.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QScreen>
+#include <QThread>
+#include <QWidget>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QApplication app(argc, argv);
+    if (argc < 3) return 2;
+    QDir out(QString::fromLocal8Bit(argv[1]));
+    QString programDir = qEnvironmentVariable("COURSEWARE_PROGRAM_DIR");
+    svc::ProgramPlayers players(programDir, programDir);
+    QWidget window;
+    window.setGeometry(0, 0, 800, 500);
+    window.setStyleSheet("background: #808080");
+    window.show();
+    for (int i = 2; i < argc; ++i) {
+        QWidget* player = players.createFlash(&window);
+        player->setGeometry(0, 0, 800, 500);
+        player->show();
+        player->raise();
+        QElapsedTimer clock;
+        clock.start();
+        players.setMovie(player, QString::fromLocal8Bit(argv[i]));
+        // The player shows its page once the movie's first frames are drawn.
+        QWidget* cover = player->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).value(1);
+        bool ready = false;
+        while (clock.elapsed() < 30000 && !(ready = cover && !cover->isVisible())) {
+            app.processEvents(QEventLoop::AllEvents, 5);
+            QThread::msleep(1);
+        }
+        qint64 readyMs = clock.elapsed();
+        // Let a few frames pass, then look.
+        QElapsedTimer wait;
+        wait.start();
+        while (wait.elapsed() < 700) app.processEvents(QEventLoop::AllEvents, 20);
+        QPixmap shot = window.screen()->grabWindow(window.winId());
+        shot.save(out.filePath(QString("%1.png").arg(i - 1)));
+        if (ready) std::printf("movie %d ready_ms=%lld\n", i - 1, readyMs);
+        else std::printf("movie %d not_ready\n", i - 1);
+        std::fflush(stdout);
+        if (i + 1 < argc) player->hide(); // covered by the next page
+    }
+    return 0;
+}

@@ -1,0 +1,763 @@
+#!/usr/bin/env python3
+"""Draws the pictures of the Flash lesson pages.
+
+    make_lesson_pictures.py [ASSETS_DIR]
+
+Writes under ASSETS_DIR (default: the assets/ folder of this repository):
+
+  <screen>/background.svg  the notebook page of each of the 57 lesson screens:
+                           family-coloured bands, the row of tabs (the page's
+                           own tab joined to the page), a frame for the player
+  common/close.svg         the close button shown in every page's lower left
+  tout/Image2.svg          the still picture of the tubers page (potato plant)
+  tout3/Image1.svg         the still picture of the bulbs page (onion bulb)
+
+Every position below is the one the program gives the control, in twips
+(15 twips = 1 design pixel). The output depends on nothing but this file, so
+every run writes the same bytes.
+"""
+
+import math
+import os
+import sys
+
+W, H = 1024, 768
+TOP_BAND_BOTTOM = 49        # tab row: Top 120 + Height 615 twips
+BOTTOM_BAND_TOP = 718       # just below the lowest player (twlxf8 ends at 713)
+
+ARABIC = "Amiri"
+LATIN = "Liberation Sans"
+
+INK = "#1b2a4a"             # the navy the program draws tab captions in
+
+
+# --------------------------------------------------------------------------
+# SVG writing
+
+def num(v):
+    """Fixed short decimal form, so the files never depend on float noise."""
+    s = "%.2f" % v
+    s = s.rstrip("0").rstrip(".")
+    return "0" if s == "-0" else s
+
+
+def attrs(**kw):
+    out = []
+    for key, value in kw.items():
+        if value is None:
+            continue
+        name = key.rstrip("_").replace("_", "-")
+        if isinstance(value, float):
+            value = num(value)
+        out.append('%s="%s"' % (name, value))
+    return " ".join(out)
+
+
+def esc(text):
+    return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+
+
+def el(tag, **kw):
+    return "<%s %s/>" % (tag, attrs(**kw))
+
+
+def rect(x, y, w, h, **kw):
+    return el("rect", x=float(x), y=float(y), width=float(w), height=float(h), **kw)
+
+
+def circle(cx, cy, r, **kw):
+    return el("circle", cx=float(cx), cy=float(cy), r=float(r), **kw)
+
+
+def ellipse(cx, cy, rx, ry, **kw):
+    return el("ellipse", cx=float(cx), cy=float(cy), rx=float(rx), ry=float(ry), **kw)
+
+
+def line(x1, y1, x2, y2, **kw):
+    return el("line", x1=float(x1), y1=float(y1), x2=float(x2), y2=float(y2), **kw)
+
+
+def path(d, **kw):
+    return el("path", d=d, **kw)
+
+
+def text(x, y, content, size, family, anchor="middle", weight="bold", fill=INK, **kw):
+    return "<text %s>%s</text>" % (
+        attrs(x=float(x), y=float(y), font_family=family, font_size=float(size),
+              font_weight=weight, text_anchor=anchor, fill=fill, **kw),
+        esc(content))
+
+
+def vgradient(gid, stops):
+    inner = "".join(el("stop", offset=float(o), stop_color=c) for o, c in stops)
+    return '<linearGradient id="%s" x1="0" y1="0" x2="0" y2="1">%s</linearGradient>' % (gid, inner)
+
+
+def rgradient(gid, stops, cx=0.5, cy=0.5, r=0.5):
+    inner = "".join(el("stop", offset=float(o), stop_color=c) for o, c in stops)
+    return '<radialGradient id="%s" cx="%s" cy="%s" r="%s">%s</radialGradient>' % (
+        gid, num(cx), num(cy), num(r), inner)
+
+
+def document(width, height, defs, body):
+    head = ('<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
+            'width="%d" height="%d" viewBox="0 0 %d %d">' % (width, height, width, height))
+    return head + "<defs>" + "".join(defs) + "</defs>" + "".join(body) + "</svg>\n"
+
+
+def pts(points):
+    return " ".join("%s %s" % (num(x), num(y)) for x, y in points)
+
+
+def smooth_closed(points):
+    """A closed curve through the midpoints of the polygon, bent at its corners."""
+    n = len(points)
+    mids = [((points[i][0] + points[(i + 1) % n][0]) / 2, (points[i][1] + points[(i + 1) % n][1]) / 2)
+            for i in range(n)]
+    d = "M%s" % pts([mids[-1]])
+    for i in range(n):
+        d += " Q%s %s" % (pts([points[i]]), pts([mids[i]]))
+    return d + " Z"
+
+
+# --------------------------------------------------------------------------
+# Colours
+
+def rgb(hexcolour):
+    h = hexcolour.lstrip("#")
+    return [int(h[i:i + 2], 16) for i in (0, 2, 4)]
+
+
+def hexc(channels):
+    return "#%02x%02x%02x" % tuple(max(0, min(255, int(round(c)))) for c in channels)
+
+
+def mix(a, b, t):
+    """t = 0 gives a, t = 1 gives b."""
+    return hexc([x + (y - x) * t for x, y in zip(rgb(a), rgb(b))])
+
+
+def tint(c, t):
+    return mix(c, "#ffffff", t)
+
+
+def shade(c, t):
+    return mix(c, "#000000", t)
+
+
+# --------------------------------------------------------------------------
+# The lesson families
+
+def tw(v):
+    return v / 15.0
+
+
+class Tab:
+    def __init__(self, label, box, blank=False):
+        self.label = label          # the drawn text ('' on blank tabs)
+        self.box = box              # twips: left, top, width, height
+        self.blank = blank
+
+
+class Page:
+    def __init__(self, screen, own, player, tabs=None, plain_spots=(), picture=False):
+        self.screen = screen
+        self.own = own              # index of the page's own tab in the family's tabs
+        self.player = player        # twips box of the player (or of the still picture)
+        self.tabs = tabs            # the family's tabs unless given
+        self.plain_spots = plain_spots
+        self.picture = picture
+
+
+class Family:
+    def __init__(self, lang, colour, title, tabs, pages, headings=()):
+        self.lang = lang
+        self.colour = colour
+        self.title = title
+        self.tabs = tabs
+        self.pages = pages
+        self.headings = headings    # (text, left twips, right twips) over low tabs
+
+
+def top_row(labels, lefts, width=1695, blank=False):
+    return [Tab(label, (left, 120, width, 615), blank) for label, left in zip(labels, lefts)]
+
+
+def arabic_numbered(word, count):
+    return ["%s %d" % (word, i) for i in range(1, count + 1)]
+
+
+FLASH_AR = "فلاش"
+EXERCISE_AR = "تمرين"
+
+VEGETATIVE_TABS = ["الرئدات", "الدرنات", "البصلات", "الإفتسال", "الترقيد", "التطعيم"]
+
+
+def families():
+    out = []
+
+    def numbered_pages(prefix, count, players):
+        """Pages prefix1, prefix2 ... whose own tab is the n-th of the family."""
+        return [Page("%s%d" % (prefix, i + 1), i, players[i]) for i in range(count)]
+
+    out.append(Family(
+        "ar", "#e67e22", "التوالد عند الحيوانات",
+        top_row(arabic_numbered(FLASH_AR, 4), [13320, 11520, 9360, 7200]),
+        numbered_pages("meta", 4, [(0, 1800, 15255, 8415)] + [(120, 1800, 15255, 8415)] * 3)))
+
+    # The third tab is the exercise bicoqpoule, drawn as "flash 3".
+    out.append(Family(
+        "ar", "#c0392b", "تمارين: التوالد عند الحيوانات",
+        top_row(arabic_numbered(FLASH_AR, 3), [13320, 11400, 9360]),
+        numbered_pages("metax", 2, [(120, 1800, 15135, 8415), (120, 1920, 15135, 8295)])))
+
+    out.append(Family(
+        "ar", "#2e9b58", "التوالد عند النباتات الزهرية",
+        top_row(arabic_numbered(FLASH_AR, 6), [13320, 11400, 9360, 7320, 5280, 3360]),
+        numbered_pages("jber", 6, [(120, 1920, 15255, 8175), (120, 1920, 15255, 8295),
+                                   (120, 1920, 15255, 8295), (120, 1800, 15255, 8295),
+                                   (120, 1920, 15255, 8295), (120, 1920, 15255, 8295)])))
+
+    out.append(Family(
+        "ar", "#d14383", "التوالد عند الإنسان",
+        top_row(arabic_numbered(FLASH_AR, 5), [13320, 11400, 9240, 7200, 5280]),
+        numbered_pages("twl", 5, [(120, 1200, 15135, 9255), (120, 1200, 15135, 9255),
+                                  (120, 1200, 15135, 9135), (120, 1200, 15135, 9135),
+                                  (120, 1200, 15135, 9255)])))
+
+    out.append(Family(
+        "ar", "#7d4cc4", "تمارين: التوالد عند الإنسان",
+        top_row(["%s 1" % FLASH_AR, "%s 2" % EXERCISE_AR, "%s 3" % EXERCISE_AR], [13320, 11400, 9240]),
+        numbered_pages("twlx", 3, [(120, 1800, 15135, 8415), (0, 1800, 15135, 8415),
+                                   (120, 1920, 15135, 8415)])))
+
+    out.append(Family(
+        "ar", "#2e6fd1", "الوراثة عند الإنسان",
+        top_row(["%s 1" % FLASH_AR], [13320]),
+        [Page("wra1", 0, (120, 1800, 15135, 8415))]))
+
+    out.append(Family(
+        "ar", "#1a9bb8", "تمارين: الوراثة عند الإنسان",
+        top_row(["%s 1" % EXERCISE_AR], [13320]),
+        [Page("wrax1", 0, (120, 1800, 15135, 8415))]))
+
+    # Vegetative propagation: lower tabs under two headings.
+    out.append(Family(
+        "ar", "#16a085", "التكاثر الخضري عند النباتات",
+        [Tab(label, (left, 720, 1695, 495))
+         for label, left in zip(VEGETATIVE_TABS, [13320, 11520, 9360, 7320, 5400, 3480])],
+        [Page("tard", 0, (120, 2280, 15135, 8295)),
+         Page("tout", 1, (120, 2280, 15210, 8010), picture=True),
+         Page("tout3", 2, (120, 2280, 15255, 7935), picture=True),
+         Page("biTKTORnabswf1", 3, (120, 2280, 15255, 7935)),
+         Page("biTKTORnabswf2", 4, (120, 2280, 15255, 7935)),
+         Page("biTKTORnabswf3", 5, (120, 2280, 15255, 7935))],
+        headings=[("التكاثر الخضري الطبيعي", 9360, 15015),
+                  ("التكاثر الخضري الاصطناعي", 3480, 9015)]))
+
+    out.append(Family(
+        "ar", "#8a6240", "التوالد عند النباتات اللازهرية",
+        [Tab("السرخسيات", (7080, 120, 3015, 615)), Tab("الحزازيات", (11160, 120, 2295, 615))],
+        [Page("bifougere", 0, (120, 1920, 15135, 8295)),
+         Page("mouSWF", 1, (120, 1800, 15255, 8415))]))
+
+    flash_lefts = [3480, 5400, 7440, 9360, 11400, 13320]
+    out.append(Family(
+        "fr", "#a93fb8", "La reproduction chez les plantes à fleurs",
+        top_row([""] * 6, flash_lefts, 1335, blank=True),
+        numbered_pages("repfl", 6, [(120, 1200, 15135, 9255), (120, 1200, 15135, 9255),
+                                    (120, 1320, 15135, 9255), (120, 1200, 15135, 9255),
+                                    (120, 1200, 15135, 9255), (120, 1200, 15135, 9255)])))
+
+    out.append(Family(
+        "fr", "#4b4fc2", "La reproduction chez l'Homme",
+        top_row([""] * 6, flash_lefts, 1335, blank=True),
+        numbered_pages("repro", 6, [(120, 1080, 15135, 9375), (240, 1200, 15135, 9375)]
+                       + [(120, 1200, 15135, 9375)] * 4)))
+
+    # Nine pages in two parts: exercises 1 to 5, then blank tabs for Flash 6 to 9.
+    exercises = (top_row(["exercice1", "exercice2", "exercice3", "exercice4"], [5280, 7200, 9240, 11400])
+                 + [Tab("Ex :5", (13320, 120, 1095, 615))])
+    flashes_a = top_row([""] * 4, [7320, 9360, 11400, 13320], 1335, blank=True)
+    flashes_b = top_row([""] * 4, [7440, 9480, 11520, 13320], 1335, blank=True)
+    player = (120, 1200, 15135, 9375)
+    out.append(Family(
+        "fr", "#d49a12", "Exercices : la reproduction chez l'Homme",
+        exercises,
+        [Page("twlxf1", 0, player), Page("twlxf2", 1, player), Page("twlxf3", 2, player),
+         Page("twlxf4", 3, player),
+         # " Suite" and " ..." sit at the right end of the tab row.
+         Page("twlxf5", 4, player, plain_spots=[(14640, 240, 975, 735)]),
+         # "Precedente" and "   ..." sit left of the tabs, at the top edge.
+         Page("twlxf6", 0, player, tabs=flashes_a, plain_spots=[(5520, 0, 1455, 735)]),
+         Page("twlxf7", 1, player, tabs=flashes_b),
+         Page("twlxf8", 2, (120, 1320, 15135, 9375), tabs=flashes_a),
+         Page("twlxf9", 3, player, tabs=flashes_b)]))
+
+    out.append(Family(
+        "fr", "#4f6d8a", "Animal ovipare : fécondation externe",
+        [Tab("Flash1", (7080, 120, 3015, 615)), Tab("Flash2", (11160, 120, 2295, 615))],
+        [Page("fecoext1", 0, (120, 1200, 15135, 9255)),
+         Page("fecoext2", 1, (120, 1200, 15255, 9255))]))
+
+    out.append(Family(
+        "ar", "#86a01c", "تمارين: التوالد عند النباتات الزهرية",
+        top_row(arabic_numbered(EXERCISE_AR, 6), [13320, 11400, 9360, 7320, 5280, 3480]),
+        [Page("cyf%d" % i, i - 1, (120, 1920, 15255, 8295)) for i in (3, 4, 5)]))
+
+    out.append(Family(
+        "fr", "#8e2d5a", "Exercices : la reproduction chez les plantes à fleurs",
+        [Tab("exercice1", (9360, 120, 1695, 615)), Tab("exercice2", (11400, 120, 1575, 615)),
+         Tab("exe.. 3", (13320, 120, 1695, 615))],
+        [Page("Bf83x", 2, (120, 1200, 15135, 9375))]))
+    return out
+
+
+# --------------------------------------------------------------------------
+# Notebook pages
+
+def tab_outline(x, y, w, bottom, closed=True):
+    """A tab with rounded upper corners and slightly slanted sides."""
+    r = 8.0
+    d = "M%s L%s Q%s %s L%s Q%s %s L%s" % (
+        pts([(x, bottom)]), pts([(x + 3, y + r)]), pts([(x + 4, y)]), pts([(x + 4 + r, y)]),
+        pts([(x + w - 4 - r, y)]), pts([(x + w - 4, y)]), pts([(x + w - 3, y + r)]),
+        pts([(x + w, bottom)]))
+    return d + (" Z" if closed else "")
+
+
+def draw_tab(tab, own, family, page_colour, band_bottom):
+    left, top, width, height = tab.box
+    x, y, w = tw(left), tw(top), tw(width)
+    if y < 4:                       # a label reaching the top edge: keep the tab's own top
+        y = 8.0
+    dark = shade(family.colour, 0.35)
+    items = []
+    if own:
+        # Joined to the page: its fill runs over the page's edge line.
+        items.append(path(tab_outline(x, y, w, band_bottom + 1.5), fill=page_colour))
+        items.append(path(tab_outline(x, y, w, band_bottom, closed=False), fill="none",
+                          stroke=dark, stroke_width=1.5, stroke_linejoin="round"))
+    else:
+        fill = "url(#blankTab)" if tab.blank else "url(#greyTab)"
+        items.append(path(tab_outline(x, y, w, band_bottom), fill=fill, stroke="#8a939e",
+                          stroke_width=1, stroke_linejoin="round"))
+    if tab.label:
+        cx = x + w / 2
+        mid = (y + band_bottom) / 2
+        colour = dark if own else "#4a5361"
+        if family.lang == "ar":
+            size = 21 if height >= 600 else 19
+            items.append(text(cx, mid + size * 0.33, tab.label, size, ARABIC, fill=colour))
+        else:
+            items.append(text(cx, mid + 5.5, tab.label, 15.5, LATIN, fill=colour))
+    return items
+
+
+def plain_spot(box, band_bottom):
+    """A light blank tab where the program writes a label's caption itself."""
+    left, top, width, height = box
+    x, w = tw(left), min(tw(width), W - tw(left) + 6)
+    y = max(tw(top), 4.0)
+    return [path(tab_outline(x - 4, y, w + 8, band_bottom), fill="url(#blankTab)",
+                 stroke="#8a939e", stroke_width=1, stroke_linejoin="round")]
+
+
+def heading(label, left, right, band_colour):
+    """A heading over a group of low tabs, with a bracket spanning them."""
+    x1, x2 = tw(left) + 6, tw(right) - 6
+    light = tint(band_colour, 0.7)
+    return [
+        path("M%s L%s L%s L%s" % (pts([(x1, 45)]), pts([(x1, 39)]), pts([(x2, 39)]), pts([(x2, 45)])),
+             fill="none", stroke=light, stroke_width=2, stroke_linecap="round", stroke_linejoin="round"),
+        text((x1 + x2) / 2, 30, label, 22, ARABIC, fill="#ffffff"),
+    ]
+
+
+def background(family, page):
+    tabs = page.tabs if page.tabs is not None else family.tabs
+    band_bottom = max(tw(t.box[1] + t.box[3]) for t in tabs)
+    colour = family.colour
+    dark = shade(colour, 0.35)
+    page_colour = tint(colour, 0.9)
+
+    defs = [
+        vgradient("band", [(0, tint(colour, 0.12)), (1, colour)]),
+        vgradient("foot", [(0, colour), (1, shade(colour, 0.15))]),
+        vgradient("page", [(0, page_colour), (1, tint(colour, 0.95))]),
+        vgradient("greyTab", [(0, "#f1f3f5"), (1, "#cfd5db")]),
+        vgradient("blankTab", [(0, "#ffffff"), (1, "#e6eaee")]),
+    ]
+    body = [
+        rect(0, 0, W, H, fill="url(#page)"),
+        rect(0, 0, W, band_bottom, fill="url(#band)"),
+        rect(0, 0, W, 3, fill="#ffffff", fill_opacity=0.25),
+    ]
+    for label, left, right in family.headings:
+        body += heading(label, left, right, colour)
+    body.append(line(0, band_bottom, W, band_bottom, stroke=dark, stroke_width=1.5))
+    for spot in page.plain_spots:
+        body += plain_spot(spot, band_bottom)
+    for i, tab in enumerate(tabs):
+        if i != page.own:
+            body += draw_tab(tab, False, family, page_colour, band_bottom)
+    body += draw_tab(tabs[page.own], True, family, page_colour, band_bottom)
+
+    # The frame around the player (or the still picture), which covers its inside.
+    left, top, width, height = page.player
+    x, y, w, h = tw(left), tw(top), tw(width), tw(height)
+    inside = "#ffffff" if page.picture else "#14181d"
+    body.append(rect(x - 1, y + 1, w + 4, h + 3, rx=5, fill=dark, fill_opacity=0.12))
+    body.append(rect(x - 2.5, y - 2.5, w + 5, h + 5, rx=5, fill=inside,
+                     stroke=tint(dark, 0.2), stroke_width=1.5))
+
+    # The bottom band; its left end stays plain under the close picture.
+    body.append(rect(0, BOTTOM_BAND_TOP, W, H - BOTTOM_BAND_TOP, fill="url(#foot)"))
+    body.append(rect(0, BOTTOM_BAND_TOP, W, 2, fill=dark))
+    if family.lang == "ar":
+        body.append(text(W - 22, 753, family.title, 22, ARABIC, anchor="end", fill="#ffffff"))
+    else:
+        body.append(text(140, 750, family.title, 17, LATIN, anchor="start", fill="#ffffff"))
+    return document(W, H, defs, body)
+
+
+# --------------------------------------------------------------------------
+# The close button (1695 x 615 twips)
+
+def close_picture():
+    w, h = 113, 41
+    defs = [vgradient("face", [(0, "#ef6f5e"), (0.55, "#d6453a"), (1, "#b53228")])]
+    body = [
+        rect(1, 2, w - 2, h - 2.5, rx=10, fill="#5b130e", fill_opacity=0.35),
+        rect(1, 1, w - 2, h - 3, rx=10, fill="url(#face)", stroke="#8e221a", stroke_width=1.2),
+        rect(6, 3.5, w - 12, 11, rx=5.5, fill="#ffffff", fill_opacity=0.22),
+        # A door standing open, with an arrow going out through it.
+        rect(10, 8, 17, 25, rx=1.5, fill="#7d1d16", stroke="#ffffff", stroke_width=1.8),
+        path("M10 8 L20 11.5 L20 36 L10 33 Z", fill="#fbe3d6", stroke="#ffffff", stroke_width=1.2,
+             stroke_linejoin="round"),
+        circle(17.5, 22.5, 1.3, fill="#8e221a"),
+        path("M24 20.5 L32 20.5", fill="none", stroke="#ffffff", stroke_width=2.4, stroke_linecap="round"),
+        path("M29.5 16.5 L34 20.5 L29.5 24.5", fill="none", stroke="#ffffff", stroke_width=2.4,
+             stroke_linecap="round", stroke_linejoin="round"),
+        line(39, 8, 39, 33, stroke="#ffffff", stroke_opacity=0.35, stroke_width=1),
+        text(75, 29, "إغلاق", 23, ARABIC, fill="#ffffff"),
+    ]
+    return document(w, h, defs, body)
+
+
+# --------------------------------------------------------------------------
+# Labels of the still pictures: a rounded tag and a leader line to the part
+
+def leaders(cx, cy, width, colour, targets):
+    """Leader lines from the side of a tag to the parts it names, each ending in a dot."""
+    items = []
+    for tx, ty in targets:
+        sx = cx - width / 2 if tx < cx else cx + width / 2
+        items.append(line(sx, cy, tx, ty, stroke=colour, stroke_width=1.8))
+        items.append(circle(tx, ty, 3.4, fill=colour, stroke="#3a2a1a", stroke_width=1))
+    return items
+
+
+def tag(cx, cy, label, width, colour, target=None, size=21, line_colour=None):
+    items = []
+    if target is not None:
+        items += leaders(cx, cy, width, line_colour or colour, [target])
+    items.append(rect(cx - width / 2, cy - 16, width, 32, rx=16, fill="#ffffff", stroke=colour,
+                      stroke_width=2))
+    items.append(text(cx, cy + size * 0.32, label, size, ARABIC, fill=shade(colour, 0.3)))
+    return items
+
+
+def title_plate(x_right, y, label, colour, width):
+    return [rect(x_right - width, y - 26, width, 40, rx=12, fill=colour),
+            text(x_right - 16, y + 3, label, 26, ARABIC, anchor="end", fill="#ffffff")]
+
+
+# --------------------------------------------------------------------------
+# Tubers: a potato plant with its tubers underground (15210 x 8010 twips)
+
+GROUND = 236
+
+
+def blob(cx, cy, rx, ry, wobble, phase, count=10, angle=0.0):
+    points = []
+    ca, sa = math.cos(angle), math.sin(angle)
+    for i in range(count):
+        t = 2 * math.pi * i / count
+        k = 1 + wobble * math.sin(3 * t + phase) + wobble * 0.5 * math.cos(5 * t + 2 * phase)
+        px, py = rx * k * math.cos(t), ry * k * math.sin(t)
+        points.append((cx + px * ca - py * sa, cy + px * sa + py * ca))
+    return smooth_closed(points)
+
+
+def tuber(cx, cy, rx, ry, phase, angle=0.0, old=False):
+    fill = "url(#oldTuber)" if old else "url(#tuber)"
+    stroke = "#6e4a22" if old else "#9a6a2c"
+    items = [path(blob(cx, cy, rx, ry, 0.06, phase, angle=angle), fill=fill, stroke=stroke,
+                  stroke_width=1.6)]
+    ca, sa = math.cos(angle), math.sin(angle)
+    for ex, ey in ((-0.45, -0.3), (0.2, 0.35), (0.55, -0.15)):
+        px, py = ex * rx, ey * ry
+        x, y = cx + px * ca - py * sa, cy + px * sa + py * ca
+        items.append(path("M%s Q%s %s" % (pts([(x - 3.5, y)]), pts([(x, y + 3)]), pts([(x + 3.5, y)])),
+                          fill="none", stroke=stroke, stroke_width=1.4, stroke_linecap="round"))
+    return items
+
+
+def compound_leaf(x0, y0, x1, y1, scale=1.0):
+    """A petiole from (x0, y0) to (x1, y1) with three pairs of leaflets and a tip."""
+    items = [path("M%s Q%s %s" % (pts([(x0, y0)]), pts([((x0 + x1) / 2, (y0 + y1) / 2 - 8)]), pts([(x1, y1)])),
+                  fill="none", stroke="#3e7d2a", stroke_width=2.4, stroke_linecap="round")]
+    dx, dy = x1 - x0, y1 - y0
+    length = math.hypot(dx, dy)
+    ux, uy = dx / length, dy / length
+    deg = math.degrees(math.atan2(dy, dx))
+    for f, size in ((0.38, 0.8), (0.64, 0.95), (0.86, 0.85)):
+        bx, by = x0 + dx * f, y0 + dy * f - 4
+        for side in (-1, 1):
+            cx = bx - uy * side * 11 * scale
+            cy = by + ux * side * 11 * scale
+            items.append(ellipse(0, 0, 12 * size * scale, 6.5 * size * scale, fill="url(#leaf)",
+                                 stroke="#2f6b20", stroke_width=1,
+                                 transform="translate(%s %s) rotate(%s)" % (num(cx), num(cy),
+                                                                              num(deg + side * 55))))
+    items.append(ellipse(0, 0, 15 * scale, 8.5 * scale, fill="url(#leaf)", stroke="#2f6b20", stroke_width=1,
+                         transform="translate(%s %s) rotate(%s)" % (num(x1 + ux * 10 * scale),
+                                                                      num(y1 + uy * 10 * scale), num(deg))))
+    return items
+
+
+def potato_flower(cx, cy):
+    items = [ellipse(0, 0, 4.5, 7.5, fill="#f4ecfb", stroke="#9a82c4", stroke_width=0.8,
+                     transform="translate(%s %s) rotate(%d) translate(0 -6)" % (num(cx), num(cy), a))
+             for a in range(0, 360, 72)]
+    items.append(circle(cx, cy, 3.2, fill="#f6c430", stroke="#c99612", stroke_width=0.8))
+    return items
+
+
+def tubers_picture():
+    w, h = 1014, 534
+    green = "#2e7d32"
+    brown = "#6d4422"
+    under = "#fff1d6"           # leader lines over the dark soil
+    defs = [
+        vgradient("sky", [(0, "#d7effc"), (1, "#f5fbff")]),
+        vgradient("soil", [(0, "#a8743f"), (0.5, "#8d5c2e"), (1, "#6d4422")]),
+        rgradient("tuber", [(0, "#f1d9a0"), (0.7, "#ddb66e"), (1, "#c79a52")], cx=0.4, cy=0.35, r=0.7),
+        rgradient("oldTuber", [(0, "#b89460"), (1, "#7c5a30")], cx=0.4, cy=0.35, r=0.7),
+        vgradient("leaf", [(0, "#7cc35a"), (1, "#4c9a34")]),
+        vgradient("card", [(0, "#ffffff"), (1, "#f3f8ee")]),
+    ]
+    body = [rect(0, 0, w, GROUND, fill="url(#sky)"), rect(0, GROUND, w, h - GROUND, fill="url(#soil)")]
+    # Soil texture: a few darker streaks and stones.
+    for y, x1, x2 in ((300, 30, 180), (372, 700, 780), (500, 40, 190), (508, 560, 760), (516, 250, 420)):
+        body.append(path("M%s Q%s %s" % (pts([(x1, y)]), pts([((x1 + x2) / 2, y - 6)]), pts([(x2, y)])),
+                         fill="none", stroke="#5e3a1b", stroke_opacity=0.35, stroke_width=2,
+                         stroke_linecap="round"))
+    for x, y, r in ((60, 262, 5), (742, 300, 4), (760, 488, 6), (236, 380, 4), (560, 516, 5), (250, 468, 4)):
+        body.append(ellipse(x, y, r * 1.4, r, fill="#c9a27a", stroke="#6d4422", stroke_width=0.8))
+
+    # Underground: fibrous roots, thick pale stolons ending in the new tubers.
+    fx = 470                    # the foot of the plant
+    for i in range(9):
+        f = i / 8.0 - 0.5
+        x0, x1 = fx + f * 16, fx + f * 130
+        y1 = 392 - abs(f) * 50
+        bend = 12 if i % 2 else -12
+        body.append(path("M%s Q%s %s" % (pts([(x0, 272)]), pts([((x0 + x1) / 2 + bend, 330)]), pts([(x1, y1)])),
+                         fill="none", stroke="#eadcbc", stroke_width=1.4, stroke_linecap="round"))
+    new_tubers = [(330, 318, 46, 28, 0.3, -0.2), (352, 452, 44, 28, 1.9, 0.25),
+                  (494, 480, 36, 22, 5.0, 0.0), (612, 334, 40, 26, 2.6, 0.15), (652, 452, 50, 30, 4.1, -0.1)]
+    stolons = ["M456 262 C420 270 390 290 372 306", "M460 272 C430 330 400 390 380 428",
+               "M468 276 C460 360 480 420 490 458", "M488 264 C530 270 570 300 584 318",
+               "M486 272 C540 320 600 380 622 424"]
+    for d in stolons:
+        body.append(path(d, fill="none", stroke="#c9ad74", stroke_width=5.5, stroke_linecap="round"))
+        body.append(path(d, fill="none", stroke="#f3e8cc", stroke_width=3, stroke_linecap="round"))
+    for cx, cy, rx, ry, phase, angle in new_tubers:
+        body += tuber(cx, cy, rx, ry, phase, angle)
+    body += tuber(fx, 258, 30, 20, 0.7, old=True)
+    body.append(path("M0 %d Q250 %d 500 %d T1014 %d" % (GROUND, GROUND - 5, GROUND, GROUND),
+                     fill="none", stroke="#5b8f2e", stroke_width=5, stroke_linecap="round"))
+
+    # The plant: three leafy aerial stems from one foot.
+    stems = [("M470 %d C466 180 454 130 442 72" % GROUND, (442, 72)),
+             ("M472 %d C480 176 502 124 522 58" % GROUND, (522, 58)),
+             ("M468 %d C450 200 406 170 370 128" % GROUND, (370, 128))]
+    for d, _ in stems:
+        body.append(path(d, fill="none", stroke="#3e7d2a", stroke_width=5.5, stroke_linecap="round"))
+    leaves = [((450, 168), (388, 150)), ((456, 120), (500, 96)), ((446, 96), (396, 64)),
+              ((490, 150), (556, 148)), ((510, 96), (570, 88)), ((406, 156), (346, 176)),
+              ((382, 136), (326, 112)), ((462, 196), (412, 214)), ((500, 120), (548, 112))]
+    for (x0, y0), (x1, y1) in leaves:
+        body += compound_leaf(x0, y0, x1, y1, 0.95)
+    for x, y in (s[1] for s in stems):
+        body.append(path("M%s L%s" % (pts([(x, y + 6)]), pts([(x, y - 4)])), stroke="#3e7d2a",
+                         stroke_width=2, fill="none"))
+        body += potato_flower(x, y - 10)
+
+    # A card: a tuber sprouting from its eyes, which is how tubers make new plants.
+    body.append(rect(20, 14, 196, 206, rx=14, fill="url(#card)", stroke=green, stroke_width=2))
+    body += tuber(118, 112, 56, 34, 1.2, 0.1)
+    for sx, sy, ex, ey in ((78, 100, 58, 58), (128, 86, 134, 44), (166, 108, 190, 72)):
+        body.append(path("M%s Q%s %s" % (pts([(sx, sy)]), pts([((sx + ex) / 2 + 6, (sy + ey) / 2)]),
+                                            pts([(ex, ey)])),
+                         fill="none", stroke="#7fb341", stroke_width=4, stroke_linecap="round"))
+        body.append(ellipse(ex, ey - 3, 4, 6, fill="#a5d16b", stroke="#5f8f2a", stroke_width=0.8))
+    body.append(text(118, 170, "درنة تنبت", 20, ARABIC, fill=shade(green, 0.2)))
+
+    body += title_plate(w - 14, 42, "الدرنات: نبات البطاطس", green, 330)
+    for (cx, cy), label, target in [((880, 96), "أوراق", (578, 88)),
+                                    ((880, 166), "ساق هوائية", (477, 200)),
+                                    ((880, 236), "سطح التربة", (760, 235))]:
+        body += tag(cx, cy, label, 150, green, target)
+    for (cx, cy), label, target in [((880, 300), "ساق أرضية", (545, 283)),
+                                    ((880, 390), "درنة البطاطس", (676, 440)),
+                                    ((112, 282), "الدرنة الأم", (446, 252)),
+                                    ((112, 398), "جذور", (432, 384))]:
+        body += tag(cx, cy, label, 150, brown, target, line_colour=under)
+    body += tag(118, 198, "برعم (عين)", 130, green, (166, 106))
+    return document(w, h, defs, body)
+
+
+# --------------------------------------------------------------------------
+# Bulbs: an onion bulb cut lengthwise, and a whole one (15255 x 7935 twips)
+
+def bulb_outline(cx, base, width, height, neck):
+    """An onion's outline resting on its disc: wide belly, narrow neck."""
+    half = width / 2
+    top = base - height
+    return ("M%s C%s %s %s C%s %s %s C%s %s %s C%s %s %s Z" % (
+        pts([(cx - 22, base)]),
+        pts([(cx - half - 10, base - 6)]), pts([(cx - half - 14, base - height * 0.62)]),
+        pts([(cx - neck, top + height * 0.16)]),
+        pts([(cx - neck * 0.6, top + 6)]), pts([(cx - neck * 0.3, top)]), pts([(cx, top)]),
+        pts([(cx + neck * 0.3, top)]), pts([(cx + neck * 0.6, top + 6)]),
+        pts([(cx + neck, top + height * 0.16)]),
+        pts([(cx + half + 14, base - height * 0.62)]), pts([(cx + half + 10, base - 6)]),
+        pts([(cx + 22, base)])))
+
+
+def onion_leaves(cx, top, spread, height):
+    items = []
+    for dx, lean, width in ((-spread, -34, 9), (0, 6, 10), (spread, 40, 9)):
+        x0 = cx + dx * 0.2
+        x1 = cx + dx + lean
+        d = "M%s Q%s %s" % (pts([(x0, top)]), pts([(x0 + dx * 0.4, top - height * 0.6)]),
+                             pts([(x1, top - height)]))
+        items.append(path(d, fill="none", stroke="#3f8f3a", stroke_width=width, stroke_linecap="round"))
+        items.append(path(d, fill="none", stroke="#8fcf6a", stroke_width=width * 0.3,
+                          stroke_linecap="round", stroke_opacity=0.8))
+    return items
+
+
+def roots(cx, base, count, spread, length, colour):
+    items = []
+    for i in range(count):
+        f = (i + 0.5) / count - 0.5
+        x0 = cx + f * spread
+        x1 = cx + f * spread * 2.2
+        wiggle = 8 if i % 2 else -8
+        items.append(path("M%s Q%s %s" % (pts([(x0, base)]), pts([((x0 + x1) / 2 + wiggle, base + length * 0.55)]),
+                                          pts([(x1, base + length - abs(f) * 20)])),
+                          fill="none", stroke=colour, stroke_width=2, stroke_linecap="round"))
+    return items
+
+
+def bulbs_picture():
+    w, h = 1017, 529
+    purple = "#8e3b6e"
+    brown = "#8a5a22"
+    bud_green = "#5f8f25"
+    defs = [
+        vgradient("bg", [(0, "#fbf7ef"), (1, "#f3ecdf")]),
+        vgradient("skin", [(0, "#d9a05a"), (1, "#a8692a")]),
+        vgradient("scale", [(0, "#fffaf0"), (1, "#f7ecd6")]),
+        vgradient("disc", [(0, "#e5d2a2"), (1, "#c7ab6d")]),
+        vgradient("bud", [(0, "#d7ec9a"), (1, "#9fcb55")]),
+        vgradient("earth", [(0, "#b98a5a"), (1, "#8d6239")]),
+    ]
+    body = [rect(0, 0, w, h, fill="url(#bg)")]
+
+    # The whole onion on the left, its roots in the earth.
+    ox, obase = 150, 372
+    body.append(path("M32 %s Q90 %s 150 %s T268 %s Q290 440 252 474 Q150 492 48 474 Q10 440 32 %s Z" % (
+        num(obase - 6), num(obase - 16), num(obase - 4), num(obase - 6), num(obase - 6)), fill="url(#earth)"))
+    body += onion_leaves(ox, obase - 150, 26, 150)
+    body += roots(ox, obase, 9, 46, 76, "#f1e3c4")
+    body.append(path(bulb_outline(ox, obase, 160, 156, 16), fill="url(#skin)", stroke="#7a4a1a", stroke_width=2))
+    for dx in (-44, -20, 4, 28):
+        body.append(path("M%s Q%s %s" % (pts([(ox + dx * 0.4, obase - 146)]), pts([(ox + dx * 1.9, obase - 80)]),
+                                          pts([(ox + dx * 0.5, obase - 4)])),
+                         fill="none", stroke="#7a4a1a", stroke_opacity=0.45, stroke_width=1.4))
+    body.append(text(ox, 508, "بصلة كاملة", 22, ARABIC, fill="#5b3a12"))
+
+    # The bulb cut lengthwise, in the middle.
+    cx, base = 520, 392
+    body += onion_leaves(cx, base - 214, 34, 170)
+    body += roots(cx, base + 18, 13, 80, 84, "#b49a6c")
+    body.append(path(bulb_outline(cx, base, 270, 240, 20), fill="url(#skin)", stroke="#7a4a1a",
+                     stroke_width=2))
+    # Nested fleshy leaves, each a little smaller, all springing from the disc;
+    # the thin brown rim left outside them is the dry skin.
+    for i in range(6):
+        f = 0.95 - i * 0.14
+        body.append(path(bulb_outline(cx, base - 2, 270 * f - 6, 236 * (0.55 + 0.45 * f), 16 * f + 4),
+                         fill="url(#scale)", stroke="#c68bb0", stroke_width=2.2))
+    # The terminal bud in the centre and two lateral buds at the foot of the leaves.
+    body.append(path("M%s C%s %s %s C%s %s %s Z" % (
+        pts([(cx - 15, base - 14)]), pts([(cx - 18, base - 60)]), pts([(cx - 6, base - 104)]),
+        pts([(cx, base - 122)]), pts([(cx + 6, base - 104)]), pts([(cx + 18, base - 60)]),
+        pts([(cx + 15, base - 14)])), fill="url(#bud)", stroke=bud_green, stroke_width=1.6))
+    body.append(path("M%s L%s" % (pts([(cx, base - 20)]), pts([(cx, base - 112)])), stroke=bud_green,
+                     stroke_width=1.2, fill="none"))
+    for side in (-1, 1):
+        bx = cx + side * 52
+        body.append(path("M%s Q%s %s Q%s %s Z" % (
+            pts([(bx - 8, base - 10)]), pts([(bx + side * 2 - 4, base - 40)]), pts([(bx + side * 6, base - 46)]),
+            pts([(bx + 10, base - 30)]), pts([(bx + 8, base - 10)])),
+            fill="url(#bud)", stroke=bud_green, stroke_width=1.4))
+    # The disc: the very short stem the leaves grow from.
+    body.append(path("M%s Q%s %s L%s Q%s %s Z" % (
+        pts([(cx - 96, base - 6)]), pts([(cx, base - 22)]), pts([(cx + 96, base - 6)]),
+        pts([(cx + 70, base + 18)]), pts([(cx, base + 26)]), pts([(cx - 70, base + 18)])),
+        fill="url(#disc)", stroke="#8f7438", stroke_width=1.8))
+    body.append(text(cx, 516, "مقطع طولي لبصلة", 22, ARABIC, fill="#5b3a12"))
+
+    body += title_plate(w - 14, 42, "البصلات: بصلة البصل", purple, 300)
+    for (tx, ty), label, colour, target in [((880, 110), "أوراق هوائية", "#3f8f3a", (545, 102)),
+                                            ((880, 182), "غلاف جاف", brown, (573, 210)),
+                                            ((880, 250), "أوراق لحمية", purple, (602, 276)),
+                                            ((880, 320), "براعم", bud_green, (527, 300)),
+                                            ((880, 392), "قرص", "#8f7438", (596, 394)),
+                                            ((880, 462), "جذور", brown, (584, 452))]:
+        body += tag(tx, ty, label, 150, colour, target)
+    body += leaders(880, 320, 150, bud_green, [(577, 360)])
+    return document(w, h, defs, body)
+
+
+# --------------------------------------------------------------------------
+
+def write(root, relative, content):
+    full = os.path.join(root, relative)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w", encoding="utf-8", newline="\n") as f:
+        f.write(content)
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "assets")
+    count = 0
+    for family in families():
+        for page in family.pages:
+            write(root, os.path.join(page.screen, "background.svg"), background(family, page))
+            count += 1
+    write(root, os.path.join("common", "close.svg"), close_picture())
+    write(root, os.path.join("tout", "Image2.svg"), tubers_picture())
+    write(root, os.path.join("tout3", "Image1.svg"), bulbs_picture())
+    print("%d lesson backgrounds and 3 pictures written under %s" % (count, os.path.normpath(root)))
+
+
+if __name__ == "__main__":
+    main()

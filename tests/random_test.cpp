@@ -28,15 +28,14 @@ TEST(Random, ThousandsOfEventsKeepTheInvariants) {
     // Reference: each screen as a fresh program shows it.
     QHash<QString, QString> fresh;
     for (const QString& s : screens) {
-        AppFolder ref;
-        Drive d(ref.path());
+        Drive d(f.path());
         d("show " + s);
         fresh[s] = snapshot(d, s);
     }
 
     QHash<QString, rt::Screen*> instances;
     int restarts = 0, reloads = 0;
-    for (int step = 0; step < 6000; ++step) {
+    for (int step = 0; step < 12000; ++step) {
         Drive& d = *program;
         rt::Runtime& runtime = d.driver.runtime();
         QString s = screens[random.bounded(int(screens.size()))];
@@ -57,6 +56,15 @@ TEST(Random, ThousandsOfEventsKeepTheInvariants) {
         case 7: line = "move " + s; break;
         case 8: line = QString("dragat %1.%2 %3 %4").arg(s, control).arg(x).arg(y); break;
         default: line = "drag " + s + "." + control + " " + s + "." + design.controls().back().name; break;
+        }
+        // Now and then close everything, as a user leaving would.
+        if (step % 1000 == 999) {
+            for (const QString& name : screens) d.raw("unload " + name);
+            ASSERT_FALSE(runtime.running());
+            ++restarts;
+            instances.clear();
+            program = std::make_unique<Drive>(f.path());
+            continue;
         }
         bool wasLoaded = runtime.screen(s)->isLoaded();
         QVariantMap variablesBefore = runtime.screen(s)->variables();

@@ -3,7 +3,7 @@
 // screenshot. Used by the player's tests and benchmarks.
 //   flash_probe OUTDIR MOVIE [MOVIE...]
 // Writes OUTDIR/N.png for movie N and prints one line per movie:
-//   "movie N ready_ms=T" (or "movie N not_ready").
+//   "movie N ready_ms=T", "movie N failed" (nothing to play) or "movie N not_ready".
 #include "services/flash_loader.h"
 
 #include <QApplication>
@@ -24,7 +24,10 @@ int main(int argc, char** argv) {
     svc::ProgramPlayers players(programDir, programDir);
     QWidget window;
     window.setGeometry(0, 0, 800, 500);
-    window.setStyleSheet("background: #808080");
+    window.setAutoFillBackground(true);
+    QPalette grey = window.palette();
+    grey.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80)); // shows where a player draws nothing
+    window.setPalette(grey);
     window.show();
     for (int i = 2; i < argc; ++i) {
         QWidget* player = players.createFlash(&window);
@@ -34,13 +37,14 @@ int main(int argc, char** argv) {
         QElapsedTimer clock;
         clock.start();
         players.setMovie(player, QString::fromLocal8Bit(argv[i]));
-        // The player shows its page once the movie's first frames are drawn.
-        QWidget* cover = player->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).value(1);
-        bool ready = false;
-        while (clock.elapsed() < 30000 && !(ready = cover && !cover->isVisible())) {
+        // The player says when the movie's first frames are drawn, or that
+        // there is nothing to play.
+        QString state;
+        while (clock.elapsed() < 30000 && (state = player->property("movieState").toString()).isEmpty()) {
             app.processEvents(QEventLoop::AllEvents, 5);
             QThread::msleep(1);
         }
+        bool ready = state == "playing";
         qint64 readyMs = clock.elapsed();
         // Let a few frames pass, then look.
         QElapsedTimer wait;
@@ -49,7 +53,7 @@ int main(int argc, char** argv) {
         QPixmap shot = window.screen()->grabWindow(window.winId());
         shot.save(out.filePath(QString("%1.png").arg(i - 1)));
         if (ready) std::printf("movie %d ready_ms=%lld\n", i - 1, readyMs);
-        else std::printf("movie %d not_ready\n", i - 1);
+        else std::printf("movie %d %s\n", i - 1, state.isEmpty() ? "not_ready" : qPrintable(state));
         std::fflush(stdout);
         if (i + 1 < argc) player->hide(); // covered by the next page
     }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
@@ -76,7 +77,9 @@ public:
         cover_->setPalette(pal);
         cover_->raise();
         connect(page_, &QWebEnginePage::titleChanged, this, [this](const QString& title) {
-            if (title == "playing" || title == "failed") cover_->hide();
+            if (title != "playing" && title != "failed") return;
+            cover_->hide();
+            setProperty("movieState", title);
         });
         // A renderer that died takes its movies with it: load them again.
         connect(page_, &QWebEnginePage::renderProcessTerminated, this,
@@ -101,7 +104,12 @@ private:
     void load() {
         cover_->show();
         cover_->raise();
-        if (movie_.isEmpty()) return;
+        setProperty("movieState", QString());
+        // No movie to play: the page stays black, as the player would leave it.
+        if (movie_.isEmpty() || !QFileInfo(movie_).isFile()) {
+            setProperty("movieState", "failed");
+            return;
+        }
         QUrl url = playerPage_;
         QUrlQuery query;
         query.addQueryItem("movie", QUrl::fromLocalFile(movie_).toString(QUrl::FullyEncoded));

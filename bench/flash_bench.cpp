@@ -1,0 +1,195 @@
+// Figures for the lesson movie player, in a real window (run under a
+// display, e.g. bench/run starts a virtual one):
+//  - time to the first movie frame, for the first page of a run and for a
+//    sibling page (median of several runs);
+//  - total memory (proportional set size of the program and all its
+//    WebEngine processes) with 1, 3 and 9 pages loaded;
+//  - processor time with one page on view and five covered.
+//   flash_bench APPDIR
+#include "services/flash_loader.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+#include <QWidget>
+#include <algorithm>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+QString appDir;
+
+void spin(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
+}
+
+// This process and every process below it.
+std::vector<int> family() {
+    std::vector<int> out{int(getpid())};
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
+            bool ok = false;
+            int pid = entry.toInt(&ok);
+            if (!ok || std::find(out.begin(), out.end(), pid) != out.end()) continue;
+            QFile stat("/proc/" + entry + "/stat");
+            if (!stat.open(QIODevice::ReadOnly)) continue;
+            QList<QByteArray> f = stat.readAll().split(')').value(1).split(' ');
+            int parent = f.value(2).toInt();
+            if (std::find(out.begin(), out.end(), parent) != out.end()) {
+                out.push_back(pid);
+                grew = true;
+            }
+        }
+    }
+    return out;
+}
+
+double pssMb() {
+    double kb = 0;
+    for (int pid : family()) {
+        QFile f(QString("/proc/%1/smaps_rollup").arg(pid));
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        for (const QByteArray& line : f.readAll().split('\n'))
+            if (line.startsWith("Pss:")) kb += line.simplified().split(' ').value(1).toDouble();
+    }
+    return kb / 1024;
+}
+
+double cpuSeconds() {
+    double ticks = 0;
+    for (int pid : family()) {
+        QFile stat(QString("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly)) continue;
+        QList<QByteArray> f = stat.readAll().split(')').value(1).split(' ');
+        ticks += f.value(12).toDouble() + f.value(13).toDouble(); // utime, stime
+    }
+    return ticks / sysconf(_SC_CLK_TCK);
+}
+
+const QStringList kMovies{"swf/b8/abr1.swf", "swf/b8/abr2.swf", "swf/b8/abr3.swf",
+                          "swf/b8/abr4.swf", "swf/b8/abr5.swf", "swf/b8/abr6.swf",
+                          "swf/b9/9t1.swf",  "swf/b9/9t2.swf",  "swf/b9/9t3.swf"};
+
+// A page: a full-size window area holding one player, shown over the others.
+struct Page {
+    QWidget* holder;
+    QWidget* player;
+};
+
+Page open(svc::ProgramPlayers& players, QWidget& window, const QString& movie, qint64* readyMs) {
+    auto* holder = new QWidget(&window);
+    holder->setGeometry(window.rect());
+    QWidget* player = players.createFlash(holder);
+    player->setGeometry(holder->rect());
+    holder->show();
+    holder->raise();
+    QElapsedTimer clock;
+    clock.start();
+    players.setMovie(player, QDir(appDir).filePath(movie));
+    while (player->property("movieState").toString().isEmpty() && clock.elapsed() < 30000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    if (readyMs) *readyMs = clock.elapsed();
+    return {holder, player};
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QApplication app(argc, argv);
+    if (argc != 2) return 2;
+    appDir = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+
+    if (qEnvironmentVariable("FLASH_BENCH_PART") != "memory") {
+        // Each run in a fresh process: the first page pays for starting WebEngine.
+        std::vector<double> first, sibling;
+        for (int run = 0; run < 5; ++run) {
+            QProcess child;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("FLASH_BENCH_PART", "memory");
+            env.insert("FLASH_BENCH_TIMES_ONLY", "1");
+            child.setProcessEnvironment(env);
+            child.start(QCoreApplication::applicationFilePath(), {appDir});
+            child.waitForFinished(120000);
+            QList<QByteArray> times = child.readAllStandardOutput().trimmed().split(' ');
+            if (times.size() < 2) continue;
+            first.push_back(times[0].toDouble());
+            for (int i = 1; i < times.size(); ++i) sibling.push_back(times[i].toDouble());
+        }
+        if (first.empty()) return 1;
+        std::fflush(stdout);
+        std::printf("time to the first movie frame: first page %.0f ms, sibling page %.0f ms (medians of %zu and %zu)\n",
+                    median(first), median(sibling), first.size(), sibling.size());
+    }
+    if (qEnvironmentVariable("FLASH_BENCH_PART") != "memory" && !qEnvironmentVariableIsSet("FLASH_BENCH_TIMES_ONLY")) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("FLASH_BENCH_PART", "memory");
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        child.start(QCoreApplication::applicationFilePath(), {appDir});
+        child.waitForFinished(300000);
+        return 0;
+    }
+
+    svc::ProgramPlayers players(appDir, appDir);
+    QWidget window;
+    window.setGeometry(0, 0, 1000, 620);
+    window.show();
+    spin(300);
+    std::vector<Page> pages;
+    if (qEnvironmentVariableIsSet("FLASH_BENCH_TIMES_ONLY")) {
+        for (int i = 0; i < 4; ++i) {
+            qint64 ms = 0;
+            pages.push_back(open(players, window, kMovies[i], &ms));
+            std::printf("%lld ", ms);
+            if (pages.size() > 1) pages[pages.size() - 2].holder->hide();
+        }
+        std::printf("\n");
+        return 0;
+    }
+    for (int count : {1, 3, 9}) {
+        while (int(pages.size()) < count) {
+            if (!pages.empty()) pages.back().holder->hide(); // covered by the next page
+            pages.push_back(open(players, window, kMovies[pages.size()], nullptr));
+        }
+        spin(3000);
+        std::printf("memory with %d page%s loaded: %.0f MB (all processes)\n", count, count > 1 ? "s" : "", pssMb());
+        std::fflush(stdout);
+    }
+    // One page on view and five covered.
+    std::size_t keep = qEnvironmentVariableIntValue("FLASH_BENCH_PAGES") > 0 ? qEnvironmentVariableIntValue("FLASH_BENCH_PAGES") : 6;
+    while (pages.size() > keep) {
+        delete pages.back().holder;
+        pages.pop_back();
+    }
+    pages.back().holder->show();
+    spin(3000);
+    double before = cpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    spin(10000);
+    double used = cpuSeconds() - before;
+    std::printf("processor with one page on view and five covered: %.0f%% of one core\n",
+                100 * used / (wall.elapsed() / 1000.0));
+    pages.resize(1);
+    return 0;
+}

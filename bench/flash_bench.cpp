@@ -132,14 +132,17 @@ int main(int argc, char** argv) {
             QList<QByteArray> times = child.readAllStandardOutput().trimmed().split(' ');
             if (times.size() < 2) continue;
             first.push_back(times[0].toDouble());
-            for (int i = 1; i < times.size(); ++i) sibling.push_back(times[i].toDouble());
+            for (int i = 1; i < times.size(); ++i)
+                sibling.push_back(times[i].toDouble());
         }
         if (first.empty()) return 1;
         std::fflush(stdout);
-        std::printf("time to the first movie frame: first page %.0f ms, sibling page %.0f ms (medians of %zu and %zu)\n",
+        std::printf("time to the first movie frame: first page %.0f ms, sibling page %.0f ms "
+                    "(medians of %zu and %zu)\n",
                     median(first), median(sibling), first.size(), sibling.size());
     }
-    if (qEnvironmentVariable("FLASH_BENCH_PART") != "memory" && !qEnvironmentVariableIsSet("FLASH_BENCH_TIMES_ONLY")) {
+    if (qEnvironmentVariable("FLASH_BENCH_PART") != "memory" &&
+        !qEnvironmentVariableIsSet("FLASH_BENCH_TIMES_ONLY")) {
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("FLASH_BENCH_PART", "memory");
@@ -172,11 +175,14 @@ int main(int argc, char** argv) {
             pages.push_back(open(players, window, kMovies[pages.size()], nullptr));
         }
         spin(3000);
-        std::printf("memory with %d page%s loaded: %.0f MB (all processes)\n", count, count > 1 ? "s" : "", pssMb());
+        std::printf("memory with %d page%s loaded: %.0f MB (all processes)\n", count,
+                    count > 1 ? "s" : "", pssMb());
         std::fflush(stdout);
     }
     // One page on view and five covered.
-    std::size_t keep = qEnvironmentVariableIntValue("FLASH_BENCH_PAGES") > 0 ? qEnvironmentVariableIntValue("FLASH_BENCH_PAGES") : 6;
+    std::size_t keep = qEnvironmentVariableIntValue("FLASH_BENCH_PAGES") > 0
+                           ? qEnvironmentVariableIntValue("FLASH_BENCH_PAGES")
+                           : 6;
     while (pages.size() > keep) {
         delete pages.back().holder;
         pages.pop_back();

@@ -47,8 +47,9 @@ int main(int argc, char** argv) {
         usleep(100000);
     }
     std::sort(times.begin(), times.end());
-    std::printf("start to the sign-in window mapped: median %.1f ms, min %.1f, max %.1f (%d runs)\n",
-                times[times.size() / 2], times.front(), times.back(), runs);
+    std::printf(
+        "start to the sign-in window mapped: median %.1f ms, min %.1f, max %.1f (%d runs)\n",
+        times[times.size() / 2], times.front(), times.back(), runs);
     XCloseDisplay(display);
     return 0;
 }

@@ -103,14 +103,20 @@ void dragBench() {
     QSize size(1920, 1440);
     auto screen = rt::ScreenDesign::fullScreen("drag");
     screen.background("aceuil2/background");
-    screen.image("Piece", {1000, 1000, 2130, 690}).picture("aceuil2/ARButton1").dragPicture("aceuil2/ARButton29");
+    screen.image("Piece", {1000, 1000, 2130, 690})
+        .picture("aceuil2/ARButton1")
+        .dragPicture("aceuil2/ARButton29");
     for (int i = 0; i < 20; ++i)
-        screen.image(QString("I%1").arg(i), {600 * i, 8000, 600, 600}).picture("aceuil2/Image2").stretch();
+        screen.image(QString("I%1").arg(i), {600 * i, 8000, 600, 600})
+            .picture("aceuil2/Image2")
+            .stretch();
     QTemporaryDir dir;
-    app::Driver driver(makeFolder(dir, 0), {{screen, [](rt::ScreenSetup& s) {
-                                                 auto p = s.control("Piece");
-                                                 s.on("Piece", rt::Event::MouseDown, [=] { p->beginDrag(); });
-                                             }}},
+    app::Driver driver(makeFolder(dir, 0),
+                       {{screen,
+                         [](rt::ScreenSetup& s) {
+                             auto p = s.control("Piece");
+                             s.on("Piece", rt::Event::MouseDown, [=] { p->beginDrag(); });
+                         }}},
                        "drag");
     auto& runtime = driver.runtime();
     ui::View view(runtime, QRect(QPoint(), size), nullptr, true);
@@ -125,10 +131,13 @@ void dragBench() {
         QRect before = surface->painter().dragRect(s);
         runtime.pointerMove(s, {2000 + i * 97, 1300 + i * 61}, rt::kLeftButton);
         QRect after = surface->painter().dragRect(s);
-        part.push_back(timeMs([&] { paintFrame(surface, frame, QRegion(before.united(after).adjusted(-2, -2, 2, 2))); }));
+        part.push_back(timeMs([&] {
+            paintFrame(surface, frame, QRegion(before.united(after).adjusted(-2, -2, 2, 2)));
+        }));
         whole.push_back(timeMs([&] { paintFrame(surface, frame); }));
     }
-    std::printf("one frame during a drag at 1920x1440: %.2f ms whole frame, %.2f ms the region a drag repaints\n",
+    std::printf("one frame during a drag at 1920x1440: %.2f ms whole frame, %.2f ms the region a "
+                "drag repaints\n",
                 median(whole), median(part));
 }
 

@@ -8,7 +8,8 @@ using namespace testing_support;
 
 namespace {
 
-const QStringList kUpper{"ARB1", "ARB3", "rb6", "ARB5", "ARB6", "Ex3", "lbm6", "frd3", "lam3", "sig3", "l5", "l6"};
+const QStringList kUpper{"ARB1", "ARB3", "rb6",  "ARB5", "ARB6", "Ex3",
+                         "lbm6", "frd3", "lam3", "sig3", "l5",   "l6"};
 const QStringList kLower{"rb7", "rb8", "lbm7", "lbm8", "frd4", "lam4", "sig4", "l7", "l8"};
 
 struct ArabicMenu : ::testing::Test {
@@ -41,13 +42,14 @@ TEST_F(ArabicMenu, OpensWithTheLessonAndDocumentColumnsOnly) {
     EXPECT_EQ(d.state().value("active").toString(), "BACCueil");
     EXPECT_EQ(d.dump("BACCueil").value("caption").toString(), "Form1");
     QStringList expected{"ARButton1", "ARButton124", "ARButton125", "ARButton126", "ARButton127",
-                         "ARButton2", "ARButton3", "ARButton4", "ARButton5", "ARButton5x",
-                         "Image1", "Image2", "Image3", "Image4", "Label10", "Label11", "Label13",
-                         "Label14", "Label15", "Label28", "Label29", "Picture2", "Picture4"};
+                         "ARButton2", "ARButton3",   "ARButton4",   "ARButton5",   "ARButton5x",
+                         "Image1",    "Image2",      "Image3",      "Image4",      "Label10",
+                         "Label11",   "Label13",     "Label14",     "Label15",     "Label28",
+                         "Label29",   "Picture2",    "Picture4"};
     // The test panels' buttons are visible themselves; their panels are not.
-    for (const char* b : {"ARButton38", "ARButton39", "ARButton40", "ARButton41", "ARButton42", "ARButton43",
-                          "ARButton44", "ARButton46", "ARButton47", "ARButton48", "ARButton49", "ARButton50",
-                          "ARButton51"})
+    for (const char* b : {"ARButton38", "ARButton39", "ARButton40", "ARButton41", "ARButton42",
+                          "ARButton43", "ARButton44", "ARButton46", "ARButton47", "ARButton48",
+                          "ARButton49", "ARButton50", "ARButton51"})
         expected << b;
     expected.sort();
     EXPECT_EQ(allVisible(), expected);
@@ -75,7 +77,8 @@ TEST_F(ArabicMenu, TheHalvesOfTheTableSwitchTheirColumns) {
     EXPECT_EQ(visibleOf(kLower), kLower);
     // Onto the close button: only the second panel hides.
     d("move BACCueil.ARButton2");
-    EXPECT_EQ(visibleOf(kLower), (QStringList{"rb7", "rb8", "lbm7", "lbm8", "lam4", "sig4", "l7", "l8"}));
+    EXPECT_EQ(visibleOf(kLower),
+              (QStringList{"rb7", "rb8", "lbm7", "lbm8", "lam4", "sig4", "l7", "l8"}));
 }
 
 TEST_F(ArabicMenu, EveryDocumentItOpens) {
@@ -85,16 +88,26 @@ TEST_F(ArabicMenu, EveryDocumentItOpens) {
         bool upper; // the upper group must be on view to reach it
     };
     const std::vector<Case> cases{
-        {"ARButton43", "x\\2m2s1ctrl\\221A.doc", true}, {"ARButton41", "x\\2m2s1ctrl\\221B.doc", true},
-        {"ARButton42", "x\\2m2s1ctrl\\221C.doc", true}, {"ARButton40", "x\\2m2s1ctrl\\221D.docx", true},
-        {"ARButton39", "x\\2m2s1ctrl\\221E.doc", true}, {"ARButton38", "x\\2m2s1ctrl\\221F.doc", true},
-        {"ARButton51", "x\\2m2s2ctrl\\222A.doc", false}, {"ARButton48", "x\\2m2s2ctrl\\222B.doc", false},
-        {"ARButton49", "x\\2m2s2ctrl\\222C1.doc", false}, {"ARButton47", "x\\2m2s2ctrl\\222C2.doc", false},
-        {"ARButton50", "x\\2m2s2ctrl\\222D1.doc", false}, {"ARButton44", "x\\2m2s2ctrl\\222D2.doc", false},
-        {"ARButton46", "x\\2m2s2ctrl\\222X.doc", false}, {"ARButton5", "x\\wf22\\2-doc1.docx", true},
-        {"ARButton4", "x\\wf22\\2-doc2.docx", true},     {"ARButton126", "x\\w2em\\w1.doc", true},
-        {"ARButton125", "x\\w2em\\w3.doc", true},        {"ARButton124", "x\\w2em\\w2.doc", true},
-        {"ARButton127", "x\\w2em\\w4.doc", true},        {"Image3", "x/dwrn.html", true},
+        {"ARButton43", "x\\2m2s1ctrl\\221A.doc", true},
+        {"ARButton41", "x\\2m2s1ctrl\\221B.doc", true},
+        {"ARButton42", "x\\2m2s1ctrl\\221C.doc", true},
+        {"ARButton40", "x\\2m2s1ctrl\\221D.docx", true},
+        {"ARButton39", "x\\2m2s1ctrl\\221E.doc", true},
+        {"ARButton38", "x\\2m2s1ctrl\\221F.doc", true},
+        {"ARButton51", "x\\2m2s2ctrl\\222A.doc", false},
+        {"ARButton48", "x\\2m2s2ctrl\\222B.doc", false},
+        {"ARButton49", "x\\2m2s2ctrl\\222C1.doc", false},
+        {"ARButton47", "x\\2m2s2ctrl\\222C2.doc", false},
+        {"ARButton50", "x\\2m2s2ctrl\\222D1.doc", false},
+        {"ARButton44", "x\\2m2s2ctrl\\222D2.doc", false},
+        {"ARButton46", "x\\2m2s2ctrl\\222X.doc", false},
+        {"ARButton5", "x\\wf22\\2-doc1.docx", true},
+        {"ARButton4", "x\\wf22\\2-doc2.docx", true},
+        {"ARButton126", "x\\w2em\\w1.doc", true},
+        {"ARButton125", "x\\w2em\\w3.doc", true},
+        {"ARButton124", "x\\w2em\\w2.doc", true},
+        {"ARButton127", "x\\w2em\\w4.doc", true},
+        {"Image3", "x/dwrn.html", true},
         {"ARButton3", "x\\heredite.pdf", true},
     };
     QJsonArray expected;
@@ -122,14 +135,22 @@ TEST_F(ArabicMenu, EveryScreenItShows) {
         const char* target;
         int group; // 0: always on view, 1: upper, 2: lower
     };
-    for (Case c : std::vector<Case>{{"Label10", "bipoissons", 0}, {"Label11", "bicoqpoule", 0},
-                                    {"Label14", "mouSWF", 0},     {"Label13", "jber1", 0},
-                                    {"Label15", "tard", 0},       {"ARButton1", "btawalod", 0},
-                                    {"ARB1", "meta1", 1},         {"rb6", "jber1", 1},
-                                    {"ARB5", "bifougere", 1},     {"ARB6", "biTKTORnabswf1", 1},
-                                    {"rb7", "twl1", 2},           {"rb8", "wra1", 2},
-                                    {"Ex3", "metax1", 1},         {"lbm6", "bifleur", 1},
-                                    {"lbm7", "twlx1", 2},         {"lbm8", "wrax1", 2}}) {
+    for (Case c : std::vector<Case>{{"Label10", "bipoissons", 0},
+                                    {"Label11", "bicoqpoule", 0},
+                                    {"Label14", "mouSWF", 0},
+                                    {"Label13", "jber1", 0},
+                                    {"Label15", "tard", 0},
+                                    {"ARButton1", "btawalod", 0},
+                                    {"ARB1", "meta1", 1},
+                                    {"rb6", "jber1", 1},
+                                    {"ARB5", "bifougere", 1},
+                                    {"ARB6", "biTKTORnabswf1", 1},
+                                    {"rb7", "twl1", 2},
+                                    {"rb8", "wra1", 2},
+                                    {"Ex3", "metax1", 1},
+                                    {"lbm6", "bifleur", 1},
+                                    {"lbm7", "twlx1", 2},
+                                    {"lbm8", "wrax1", 2}}) {
         if (c.group) d(c.group == 1 ? "moveat BACCueil 2000 5000" : "moveat BACCueil 1000 10500");
         warnings.clear();
         d(QString("click BACCueil.") + c.control);
@@ -139,7 +160,8 @@ TEST_F(ArabicMenu, EveryScreenItShows) {
             d(QString("unload ") + c.target);
             if (d.state().value("active").toString() != "BACCueil") d("front BACCueil");
         } else {
-            EXPECT_EQ(warnings, QStringList{QString("screen %1 is not available").arg(c.target)}) << c.control;
+            EXPECT_EQ(warnings, QStringList{QString("screen %1 is not available").arg(c.target)})
+                << c.control;
         }
     }
 }

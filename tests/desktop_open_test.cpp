@@ -37,7 +37,8 @@ struct FakeOpener {
         QStringList lines;
         do {
             QFile f(log);
-            if (f.open(QIODevice::ReadOnly)) lines = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+            if (f.open(QIODevice::ReadOnly))
+                lines = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
             if (lines.size() >= atLeast) break;
             QThread::msleep(100);
         } while (t.elapsed() < timeoutMs);
@@ -45,10 +46,13 @@ struct FakeOpener {
     }
 };
 
-QString fileUrl(const QString& path) { return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded); }
+QString fileUrl(const QString& path) {
+    return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
+}
 
 TEST(DesktopOpen, ARealRunOpensDocumentsAndThePageFromTheArabicMenu) {
-    if (QStandardPaths::findExecutable("Xvfb").isEmpty() || QStandardPaths::findExecutable("xdotool").isEmpty())
+    if (QStandardPaths::findExecutable("Xvfb").isEmpty() ||
+        QStandardPaths::findExecutable("xdotool").isEmpty())
         GTEST_SKIP() << "needs Xvfb and xdotool";
     FakeOpener opener;
     QTemporaryDir app;
@@ -59,7 +63,8 @@ TEST(DesktopOpen, ARealRunOpensDocumentsAndThePageFromTheArabicMenu) {
     QProcess xvfb;
     xvfb.start("Xvfb", {display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
     ASSERT_TRUE(xvfb.waitForStarted());
-    for (int i = 0; i < 50 && !QFile::exists("/tmp/.X11-unix/X83"); ++i) QThread::msleep(100);
+    for (int i = 0; i < 50 && !QFile::exists("/tmp/.X11-unix/X83"); ++i)
+        QThread::msleep(100);
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", display);

@@ -25,7 +25,8 @@ std::vector<rt::ScreenDefinition> smallProgram() {
     win.button("Close", {0, 0, 500, 500}).caption("x");
     std::vector<rt::ScreenDefinition> out;
     out.push_back({start, [](rt::ScreenSetup& s) {
-                       auto piece = s.control("Piece"), count = s.control("Count"), list = s.control("List");
+                       auto piece = s.control("Piece"), count = s.control("Count"),
+                            list = s.control("List");
                        auto win = s.screen("win");
                        s.on(rt::Event::Load, [=] {
                            list->addColumn("Name", 4000);
@@ -34,7 +35,8 @@ std::vector<rt::ScreenDefinition> smallProgram() {
                        });
                        s.on("Piece", rt::Event::MouseDown, [=] { piece->beginDrag(); });
                        s.on("Target", rt::Event::DragDrop, [=](const rt::EventArgs& e) {
-                           if (piece.is(e.source)) count->setCaption(QString::number(count->caption().toInt() + 1));
+                           if (piece.is(e.source))
+                               count->setCaption(QString::number(count->caption().toInt() + 1));
                        });
                        s.onClick("Count", [=] { win.show(); });
                    }});
@@ -63,8 +65,10 @@ TEST(Driver, RepliesAndErrorsThatDoNotStopIt) {
                                     {"front win", "win is not shown"},
                                     {"dump start", nullptr}}) {
         QJsonObject reply = d.raw(c.line);
-        if (c.error) EXPECT_EQ(reply.value("error").toString(), c.error) << c.line;
-        else EXPECT_TRUE(reply.value("ok").toBool()) << c.line;
+        if (c.error)
+            EXPECT_EQ(reply.value("error").toString(), c.error) << c.line;
+        else
+            EXPECT_TRUE(reply.value("ok").toBool()) << c.line;
     }
 }
 
@@ -73,7 +77,8 @@ TEST(Driver, PointerCommandsActAsARealPointerWould) {
     Drive d(folder.path(), smallProgram(), "start");
     EXPECT_EQ(d("drag start.Piece start.Target").value("dropped_on").toString(), "start.Target");
     EXPECT_EQ(d("dragat start.Piece 8000 8000").value("dropped_on"), QJsonValue());
-    EXPECT_EQ(d("drag start.Target start.Piece").value("dropped_on"), QJsonValue()) << "nothing dragged";
+    EXPECT_EQ(d("drag start.Target start.Piece").value("dropped_on"), QJsonValue())
+        << "nothing dragged";
     EXPECT_EQ(d.control("start.Count").value("caption").toString(), "1");
     EXPECT_EQ(d("move start.Count").value("hit").toString(), "start.Count");
     EXPECT_EQ(d("move start").value("hit"), QJsonValue());
@@ -124,7 +129,8 @@ TEST(Driver, TheProgramOverAPipe) {
     p.write("state\nno such thing\nclick acod1.Command1\nstate\n");
     p.closeWriteChannel();
     ASSERT_TRUE(p.waitForFinished(30000));
-    QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    QStringList lines =
+        QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 4);
     EXPECT_TRUE(lines[0].contains("\"loaded\":[\"acod1\"]")) << lines[0].toStdString();
     EXPECT_TRUE(lines[1].contains("\"ok\":false")) << lines[1].toStdString();

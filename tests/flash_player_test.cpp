@@ -16,7 +16,8 @@ namespace {
 int colours(const QImage& image) {
     QSet<QRgb> seen;
     for (int y = 0; y < image.height(); y += 5)
-        for (int x = 0; x < image.width(); x += 5) seen.insert(image.pixel(x, y));
+        for (int x = 0; x < image.width(); x += 5)
+            seen.insert(image.pixel(x, y));
     return int(seen.size());
 }
 
@@ -32,15 +33,17 @@ TEST(FlashPlayer, AMovieDrawsAndAMissingOneStaysBlack) {
     QProcess xvfb;
     xvfb.start("Xvfb", {":84", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
     ASSERT_TRUE(xvfb.waitForStarted());
-    for (int i = 0; i < 50 && !QFile::exists("/tmp/.X11-unix/X84"); ++i) QThread::msleep(100);
+    for (int i = 0; i < 50 && !QFile::exists("/tmp/.X11-unix/X84"); ++i)
+        QThread::msleep(100);
     QProcess probe;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", ":84");
     env.remove("QT_QPA_PLATFORM");
     env.insert("COURSEWARE_PROGRAM_DIR", app);
     probe.setProcessEnvironment(env);
-    probe.start(qEnvironmentVariable("FLASH_PROBE"),
-                {out.path(), app + "/swf/b8/abr1.swf", app + "/swf/nowhere.swf", corrupt.fileName()});
+    probe.start(
+        qEnvironmentVariable("FLASH_PROBE"),
+        {out.path(), app + "/swf/b8/abr1.swf", app + "/swf/nowhere.swf", corrupt.fileName()});
     bool finished = probe.waitForFinished(120000);
     QString said = QString::fromUtf8(probe.readAllStandardOutput());
     xvfb.kill();

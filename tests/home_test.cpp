@@ -16,7 +16,8 @@ struct Home : ::testing::Test {
     int visible(std::initializer_list<const char*> names) {
         QJsonObject controls = d.dump("aceuil2").value("controls").toObject();
         int n = 0;
-        for (const char* c : names) n += controls[c].toObject()["visible"].toBool();
+        for (const char* c : names)
+            n += controls[c].toObject()["visible"].toBool();
         return n;
     }
 };
@@ -30,7 +31,8 @@ TEST_F(Home, TheFirstArrivalPlaysTheMusicOnceAndHoversFollowTheLatch) {
     d("move aceuil2.ARButton29"); // no background crossed: no second click
     EXPECT_EQ(d.sounds(), (QStringList{music, click}));
     // Pictures and transparent labels are not the background.
-    for (const char* over : {"aceuil2.Image3", "aceuil2.Label5", "aceuil2.Label6", "aceuil2.Label8"})
+    for (const char* over :
+         {"aceuil2.Image3", "aceuil2.Label5", "aceuil2.Label6", "aceuil2.Label8"})
         d(QString("move ") + over);
     d("move aceuil2.ARButton17");
     EXPECT_EQ(d.sounds().size(), 2);

@@ -10,22 +10,31 @@ namespace {
 
 QStringList menuPaths() {
     QStringList p;
-    for (const char* v : {"A", "B", "C", "E", "F"}) p << QString("x\\2m2s1ctrl\\221%1.doc").arg(v);
+    for (const char* v : {"A", "B", "C", "E", "F"})
+        p << QString("x\\2m2s1ctrl\\221%1.doc").arg(v);
     p << "x\\2m2s1ctrl\\221D.docx";
-    for (const char* v : {"A", "B", "C1", "C2", "D1", "D2", "X"}) p << QString("x\\2m2s2ctrl\\222%1.doc").arg(v);
-    for (int n = 1; n <= 4; ++n) p << QString("x\\w2em\\w%1.doc").arg(n);
-    for (int n = 1; n <= 7; ++n) p << QString("x\\wf22\\2-doc%1.docx").arg(n);
+    for (const char* v : {"A", "B", "C1", "C2", "D1", "D2", "X"})
+        p << QString("x\\2m2s2ctrl\\222%1.doc").arg(v);
+    for (int n = 1; n <= 4; ++n)
+        p << QString("x\\w2em\\w%1.doc").arg(n);
+    for (int n = 1; n <= 7; ++n)
+        p << QString("x\\wf22\\2-doc%1.docx").arg(n);
     p << "x\\c22\\2-pdf1.docx";
-    for (int n = 3; n <= 12; ++n) p << QString("x\\c22\\2-pdf%1.docx").arg(n);
-    p << "x\\c22\\fecon-interne.docx" << "x\\c22\\fecon-externe.docx";
-    for (char c = 'a'; c <= 'l'; ++c) p << QString("x\\f221\\221%1.docx").arg(c);
-    for (char c = 'a'; c <= 'g'; ++c) p << QString("x\\f222\\222%1.docx").arg(c);
-    p << "x/dwrn.html" << "x\\heredite.pdf";
+    for (int n = 3; n <= 12; ++n)
+        p << QString("x\\c22\\2-pdf%1.docx").arg(n);
+    p << "x\\c22\\fecon-interne.docx"
+      << "x\\c22\\fecon-externe.docx";
+    for (char c = 'a'; c <= 'l'; ++c)
+        p << QString("x\\f221\\221%1.docx").arg(c);
+    for (char c = 'a'; c <= 'g'; ++c)
+        p << QString("x\\f222\\222%1.docx").arg(c);
+    p << "x/dwrn.html"
+      << "x\\heredite.pdf";
     return p;
 }
 
-const QStringList kFolders{"x\\fichiersdoc",   "x\\fichierscours",    "x\\fichiersflash",
-                           "x\\fichiersexer",  "x\\fichierscontrol",  "x\\f221Autres prof",
+const QStringList kFolders{"x\\fichiersdoc",    "x\\fichierscours",   "x\\fichiersflash",
+                           "x\\fichiersexer",   "x\\fichierscontrol", "x\\f221Autres prof",
                            "x\\f222Autres prof"};
 
 TEST(LauncherPaths, EveryPathTheMenusOpenExists) {

@@ -137,8 +137,10 @@ TEST_F(Lessons, EveryPageItsMovieTabsAndCloseList) {
                 EXPECT_EQ(active(), r.screen) << label.toStdString() << " does nothing";
                 EXPECT_EQ(d->loaded(), (QStringList{"acod1", r.screen}));
             } else if (d->driver.runtime().isDefined(target)) {
-                EXPECT_EQ(active(), unloads.contains(target) ? QString() : target) << label.toStdString();
-                for (const QString& u : unloads) EXPECT_FALSE(d->loaded().contains(u)) << u.toStdString();
+                EXPECT_EQ(active(), unloads.contains(target) ? QString() : target)
+                    << label.toStdString();
+                for (const QString& u : unloads)
+                    EXPECT_FALSE(d->loaded().contains(u)) << u.toStdString();
             } else {
                 EXPECT_EQ(warnings, QStringList{"screen " + target + " is not available"});
             }
@@ -161,7 +163,8 @@ TEST_F(Lessons, EveryPageItsMovieTabsAndCloseList) {
             if (d->driver.runtime().isDefined(member)) (*d)("show " + member);
         (*d)("show " + r.screen);
         (*d)("click " + r.screen + "." + r.close);
-        EXPECT_EQ(d->loaded(), QStringList{"acod1"}) << "close list " << r.closeList.join(' ').toStdString();
+        EXPECT_EQ(d->loaded(), QStringList{"acod1"})
+            << "close list " << r.closeList.join(' ').toStdString();
     }
 }
 
@@ -192,7 +195,8 @@ TEST_F(FromTheMenu, TabsBringLoadedPagesForwardWithoutReloading) {
     EXPECT_EQ(active(), "BACCueil");
     // Opened again, every movie starts again.
     (*d)("click BACCueil.Label13");
-    EXPECT_EQ(d->control("jber1.ab1").value("movie").toString(), svc::appFile(folder.path(), "\\swf\\b8\\abr1.swf"));
+    EXPECT_EQ(d->control("jber1.ab1").value("movie").toString(),
+              svc::appFile(folder.path(), "\\swf\\b8\\abr1.swf"));
 }
 
 TEST_F(FromTheMenu, TardClosesAloneAndTheScreenBeneathComesBack) {

@@ -40,26 +40,48 @@ TEST(Random, ThousandsOfEventsKeepTheInvariants) {
         rt::Runtime& runtime = d.driver.runtime();
         QString s = screens[random.bounded(int(screens.size()))];
         const rt::ScreenDesign& design = runtime.screen(s)->design();
-        QString control = design.controls().empty()
-                              ? QString()
-                              : design.controls()[random.bounded(int(design.controls().size()))].name;
+        QString control =
+            design.controls().empty()
+                ? QString()
+                : design.controls()[random.bounded(int(design.controls().size()))].name;
         int x = random.bounded(design.client().width), y = random.bounded(design.client().height);
         QString line;
         switch (random.bounded(10)) {
-        case 0: line = "show " + s; break;
-        case 1: line = "unload " + s; break;
-        case 2: line = "front " + s; break;
-        case 3: line = QString("wait %1").arg(random.bounded(2000)); break;
-        case 4: line = QString("clickat %1 %2 %3").arg(s).arg(x).arg(y); break;
-        case 5: line = "click " + s + "." + control; break;
-        case 6: line = QString("moveat %1 %2 %3").arg(s).arg(x).arg(y); break;
-        case 7: line = "move " + s; break;
-        case 8: line = QString("dragat %1.%2 %3 %4").arg(s, control).arg(x).arg(y); break;
-        default: line = "drag " + s + "." + control + " " + s + "." + design.controls().back().name; break;
+        case 0:
+            line = "show " + s;
+            break;
+        case 1:
+            line = "unload " + s;
+            break;
+        case 2:
+            line = "front " + s;
+            break;
+        case 3:
+            line = QString("wait %1").arg(random.bounded(2000));
+            break;
+        case 4:
+            line = QString("clickat %1 %2 %3").arg(s).arg(x).arg(y);
+            break;
+        case 5:
+            line = "click " + s + "." + control;
+            break;
+        case 6:
+            line = QString("moveat %1 %2 %3").arg(s).arg(x).arg(y);
+            break;
+        case 7:
+            line = "move " + s;
+            break;
+        case 8:
+            line = QString("dragat %1.%2 %3 %4").arg(s, control).arg(x).arg(y);
+            break;
+        default:
+            line = "drag " + s + "." + control + " " + s + "." + design.controls().back().name;
+            break;
         }
         // Now and then close everything, as a user leaving would.
         if (step % 1000 == 999) {
-            for (const QString& name : screens) d.raw("unload " + name);
+            for (const QString& name : screens)
+                d.raw("unload " + name);
             ASSERT_FALSE(runtime.running());
             ++restarts;
             instances.clear();
@@ -80,7 +102,8 @@ TEST(Random, ThousandsOfEventsKeepTheInvariants) {
         ASSERT_EQ(runtime.running(), !runtime.loaded().empty()) << line.toStdString();
         // A screen shown again after an unload is in its design state, its
         // variables as they were.
-        if (line.startsWith("show ") && !wasLoaded && runtime.running() && runtime.screen(s)->isShown()) {
+        if (line.startsWith("show ") && !wasLoaded && runtime.running() &&
+            runtime.screen(s)->isShown()) {
             ++reloads;
             ASSERT_EQ(snapshot(d, s), fresh[s]) << s.toStdString() << " at step " << step;
             if (!variablesBefore.isEmpty()) {

@@ -41,7 +41,8 @@ std::function<void(ScreenSetup&)> logging(World* w, QStringList controls,
         for (Event e : {Event::Load, Event::Activate, Event::Unload, Event::MouseMove})
             s.on(e, [=](const EventArgs&) { w->log << n + "." + eventName(e); });
         for (const QString& c : controls)
-            for (Event e : {Event::Click, Event::MouseMove, Event::MouseDown, Event::DragDrop, Event::Timer})
+            for (Event e :
+                 {Event::Click, Event::MouseMove, Event::MouseDown, Event::DragDrop, Event::Timer})
                 s.on(c, e, [=](const EventArgs& a) {
                     QString entry = n + "." + c + "." + eventName(e);
                     if (a.source) entry += "(" + a.source->name() + ")";
@@ -51,7 +52,9 @@ std::function<void(ScreenSetup&)> logging(World* w, QStringList controls,
     };
 }
 
-ScreenDesign plain(const QString& name) { return ScreenDesign::fullScreen(name); }
+ScreenDesign plain(const QString& name) {
+    return ScreenDesign::fullScreen(name);
+}
 
 TEST(Runtime, OneInstancePerNameAndShowOnlyBringsItForward) {
     auto d = plain("a");
@@ -165,16 +168,19 @@ TEST(Runtime, TimersTickOnTheVirtualClockAndStopWithTheirScreen) {
 
 TEST(Runtime, AChainOfTimersAllEnabledAtLoadRunsItsFirstStepsTogether) {
     auto d = plain("a");
-    for (const char* t : {"T1", "T2", "T3"}) d.timer(t, 300);
+    for (const char* t : {"T1", "T2", "T3"})
+        d.timer(t, 300);
     QStringList order;
     World w({{d, [&](ScreenSetup& s) {
                   QStringList names{"T1", "T2", "T3"};
                   for (int i = 0; i < 3; ++i) {
-                      auto timers = std::vector<ControlRef>{s.control("T1"), s.control("T2"), s.control("T3")};
+                      auto timers = std::vector<ControlRef>{s.control("T1"), s.control("T2"),
+                                                            s.control("T3")};
                       QString name = names[i];
                       s.on(name, Event::Timer, [=, &order] {
                           order << name;
-                          for (int j = 0; j < 3; ++j) timers[j]->setEnabled(j == (i + 1) % 3);
+                          for (int j = 0; j < 3; ++j)
+                              timers[j]->setEnabled(j == (i + 1) % 3);
                       });
                   }
               }}});
@@ -184,15 +190,16 @@ TEST(Runtime, AChainOfTimersAllEnabledAtLoadRunsItsFirstStepsTogether) {
     w.runtime.advance(w.clock, 900);
     EXPECT_EQ(order.join(' '), "T1 T2 T3 T1 T2");
     int enabled = 0;
-    for (const char* t : {"T1", "T2", "T3"}) enabled += w.c("a", t).enabled();
+    for (const char* t : {"T1", "T2", "T3"})
+        enabled += w.c("a", t).enabled();
     EXPECT_EQ(enabled, 1);
 }
 
 // The stacking rules, as a table of points and what lies topmost there.
 TEST(Runtime, HitTestingFollowsLayersDesignOrderVisibilityAndContainers) {
     auto d = plain("a");
-    d.button("Btn", {0, 0, 1000, 1000});         // upper layer, first in design
-    d.image("Over", {0, 0, 2000, 2000});          // lower layer, later: still beneath Btn
+    d.button("Btn", {0, 0, 1000, 1000}); // upper layer, first in design
+    d.image("Over", {0, 0, 2000, 2000}); // lower layer, later: still beneath Btn
     d.label("Zone", {1500, 1500, 1000, 1000}).transparent(); // later in the same layer: above Over
     d.image("Gone", {3000, 0, 500, 500}).hidden();
     d.image("Off", {4000, 0, 500, 500}).disabled();
@@ -208,20 +215,22 @@ TEST(Runtime, HitTestingFollowsLayersDesignOrderVisibilityAndContainers) {
         Point p;
         const char* topmost;
     };
-    for (Case c : std::vector<Case>{{{500, 500}, "Btn"},
-                                    {{1200, 1200}, "Over"},
-                                    {{1700, 1700}, "Zone"},
-                                    {{2400, 2400}, "Zone"}, // a transparent label's whole box
-                                    {{3200, 200}, nullptr},
-                                    {{4200, 200}, nullptr}, // a disabled image lets the pointer through
-                                    {{5200, 200}, "Dead"},  // a disabled button swallows it
-                                    {{6000, 500}, nullptr},
-                                    {{7100, 100}, "Inner"},
-                                    {{7100, 700}, "Box"},
-                                    {{6800, 100}, nullptr}, // outside the box: clipped
-                                    {{9100, 100}, nullptr}}) {
+    for (Case c :
+         std::vector<Case>{{{500, 500}, "Btn"},
+                           {{1200, 1200}, "Over"},
+                           {{1700, 1700}, "Zone"},
+                           {{2400, 2400}, "Zone"}, // a transparent label's whole box
+                           {{3200, 200}, nullptr},
+                           {{4200, 200}, nullptr}, // a disabled image lets the pointer through
+                           {{5200, 200}, "Dead"},  // a disabled button swallows it
+                           {{6000, 500}, nullptr},
+                           {{7100, 100}, "Inner"},
+                           {{7100, 700}, "Box"},
+                           {{6800, 100}, nullptr}, // outside the box: clipped
+                           {{9100, 100}, nullptr}}) {
         Control* hit = w.runtime.hitTest(w.s("a"), c.p);
-        EXPECT_EQ(hit ? hit->name() : QString("none"), c.topmost ? QString(c.topmost) : QString("none"))
+        EXPECT_EQ(hit ? hit->name() : QString("none"),
+                  c.topmost ? QString(c.topmost) : QString("none"))
             << "at " << c.p.x << "," << c.p.y;
     }
 }
@@ -274,7 +283,8 @@ TEST(Runtime, DragAndDrop) {
     EXPECT_EQ(w.runtime.drag().at, (Point{500, 4500}));
     Control* target = w.runtime.pointerRelease(a, {500, 4500}, kLeftButton);
     EXPECT_EQ(target, a.control("Target"));
-    EXPECT_EQ(log.take(), "a.Target.DragDrop(Auto)") << "no MouseMove during a drag, no Click after";
+    EXPECT_EQ(log.take(), "a.Target.DragDrop(Auto)")
+        << "no MouseMove during a drag, no Click after";
     EXPECT_TRUE(a.control("Auto")->visible());
     EXPECT_EQ(a.control("Auto")->box().left, 0) << "the piece stays put";
     // Begun by a MouseDown handler, whatever the button.
@@ -295,7 +305,8 @@ TEST(Runtime, AHandlerMayUnloadItsOwnScreen) {
     auto d = plain("a");
     d.image("Close", {0, 0, 1000, 1000});
     d.timer("T", 10);
-    World w({{d, [](ScreenSetup& s) {
+    World w({{d,
+              [](ScreenSetup& s) {
                   auto self = s.self();
                   s.onClick("Close", [=] { self.unload(); });
                   s.on("T", Event::Timer, [=] { self.unload(); });
@@ -329,7 +340,8 @@ TEST(Runtime, DefinitionProblemsNameTheirPlace) {
     d.image("Twice", {0, 0, 1, 1});
     d.image("Twice", {0, 0, 1, 1});
     d.image("Child", {0, 0, 1, 1}).in("NoBox");
-    World w({{d, [](ScreenSetup& s) {
+    World w({{d,
+              [](ScreenSetup& s) {
                   s.onClick("Missing", [] {});
                   s.control("b", "Nope");
                   s.screen("later");
@@ -339,7 +351,8 @@ TEST(Runtime, DefinitionProblemsNameTheirPlace) {
     EXPECT_TRUE(all.contains("a: control Twice is named twice")) << all.toStdString();
     EXPECT_TRUE(all.contains("a.Child: container NoBox does not exist")) << all.toStdString();
     EXPECT_TRUE(all.contains("bound to Missing, which does not exist")) << all.toStdString();
-    EXPECT_TRUE(all.contains("b.Nope is named by a handler but does not exist")) << all.toStdString();
+    EXPECT_TRUE(all.contains("b.Nope is named by a handler but does not exist"))
+        << all.toStdString();
     EXPECT_EQ(w.runtime.missingScreens(), QStringList{"later"});
 }
 

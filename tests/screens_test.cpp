@@ -13,7 +13,7 @@ using namespace testing_support;
 namespace {
 
 // Screens that handlers already name but that are not built yet.
-const QStringList kPending = {"Bacfr",      "Bf81x",   "Bf82x",      "bicoqpoule",
+const QStringList kPending = {"Bacfr",       "Bf81x",   "Bf82x",      "bicoqpoule",
                               "bicyclfleur", "bifleur", "bipoissons", "btawalod"};
 
 TEST(Screens, EveryNameResolves) {
@@ -30,7 +30,8 @@ TEST(Screens, EveryPictureExists) {
     for (const QString& name : d.driver.runtime().definedScreens()) {
         const rt::ScreenDesign& design = d.driver.runtime().screen(name)->design();
         QStringList keys{design.background()};
-        for (const auto& c : design.controls()) keys << c.picture << c.hoverPicture << c.dragPicture;
+        for (const auto& c : design.controls())
+            keys << c.picture << c.hoverPicture << c.dragPicture;
         for (const QString& key : keys) {
             if (key.isEmpty()) continue;
             EXPECT_TRUE(library.exists(key)) << name.toStdString() << ": " << key.toStdString();
@@ -50,7 +51,8 @@ TEST(Screens, EveryScreenLoadsAndRenders) {
         // Something is drawn: more than a handful of colours.
         QSet<QRgb> colours;
         for (int y = 0; y < image.height(); y += 7)
-            for (int x = 0; x < image.width(); x += 7) colours.insert(image.pixel(x, y));
+            for (int x = 0; x < image.width(); x += 7)
+                colours.insert(image.pixel(x, y));
         EXPECT_GT(colours.size(), 20) << name.toStdString();
     }
 }

@@ -12,10 +12,18 @@ using namespace testing_support;
 
 namespace {
 
-QJsonArray rows(Drive& d) { return d.control("acod1.lvUsers").value("rows").toArray(); }
-QString text(Drive& d, const char* box) { return d.control(QString("acod1.") + box).value("text").toString(); }
-QJsonObject lastMessage(Drive& d) { return d.state().value("messages").toArray().last().toObject(); }
-int messageCount(Drive& d) { return d.state().value("messages").toArray().size(); }
+QJsonArray rows(Drive& d) {
+    return d.control("acod1.lvUsers").value("rows").toArray();
+}
+QString text(Drive& d, const char* box) {
+    return d.control(QString("acod1.") + box).value("text").toString();
+}
+QJsonObject lastMessage(Drive& d) {
+    return d.state().value("messages").toArray().last().toObject();
+}
+int messageCount(Drive& d) {
+    return d.state().value("messages").toArray().size();
+}
 
 void addUser(Drive& d, const QString& name, const QString& password, bool orvelType = false) {
     d("click acod1.cmdAdd");
@@ -38,19 +46,22 @@ TEST(SignIn, LoadsTheTableInItsOrderAndShowsTheFirstUser) {
     f.sql("INSERT INTO tblUsers VALUES (7, 'Zineb', 'z7', 'User'), (3, 'Adam', 'a3', 'Orvel')");
     Drive d(f.path());
     QJsonObject list = d.control("acod1.lvUsers");
-    EXPECT_EQ(QJsonDocument(list.value("rows").toArray()).toJson(QJsonDocument::Compact),
-              R"([["Orvel","Orvel","Orvel","1"],["Zineb","z7","User","7"],["Adam","a3","Orvel","3"]])");
+    EXPECT_EQ(
+        QJsonDocument(list.value("rows").toArray()).toJson(QJsonDocument::Compact),
+        R"([["Orvel","Orvel","Orvel","1"],["Zineb","z7","User","7"],["Adam","a3","Orvel","3"]])");
     EXPECT_EQ(list.value("selected").toInt(), 0);
     EXPECT_EQ(text(d, "txtUsername"), "Orvel");
     EXPECT_EQ(text(d, "txtConfirmPW"), "Orvel");
     d("select acod1.lvUsers 2");
     EXPECT_EQ(text(d, "txtPassword"), "a3");
-    EXPECT_TRUE(d.control("acod1.optORVEL").value("checked").toBool()) << "the user type chooses the option";
+    EXPECT_TRUE(d.control("acod1.optORVEL").value("checked").toBool())
+        << "the user type chooses the option";
     // Browse state.
     QJsonObject controls = d.dump("acod1").value("controls").toObject();
     for (const char* c : {"lvUsers", "cmdAdd", "cmdEdit", "cmdDelete"})
         EXPECT_TRUE(controls[c].toObject()["enabled"].toBool()) << c;
-    for (const char* c : {"txtUsername", "txtPassword", "txtConfirmPW", "optUser", "optORVEL", "cmdSave", "cmdCancel"})
+    for (const char* c : {"txtUsername", "txtPassword", "txtConfirmPW", "optUser", "optORVEL",
+                          "cmdSave", "cmdCancel"})
         EXPECT_FALSE(controls[c].toObject()["enabled"].toBool()) << c;
     EXPECT_FALSE(controls["cmdSave"].toObject()["visible"].toBool());
     EXPECT_FALSE(controls["cmdCancel"].toObject()["visible"].toBool());
@@ -79,8 +90,10 @@ TEST(SignIn, AddSavesThroughBoundValuesWithTheNextId) {
     f.sql("INSERT INTO tblUsers VALUES (2, 'B', 'b', 'User'), (7, 'C', 'c', 'User')");
     Drive d(f.path());
     addUser(d, "Aït O'Brien", "كلمة' سر", true);
-    EXPECT_EQ(f.column("SELECT Username || '|' || Password || '|' || UserType FROM tblUsers WHERE UserID = 8"),
-              QStringList{"Aït O'Brien|كلمة' سر|Orvel"});
+    EXPECT_EQ(
+        f.column(
+            "SELECT Username || '|' || Password || '|' || UserType FROM tblUsers WHERE UserID = 8"),
+        QStringList{"Aït O'Brien|كلمة' سر|Orvel"});
     int row = rowOf(d, "Aït O'Brien");
     ASSERT_GE(row, 0);
     EXPECT_EQ(rows(d)[row].toArray()[3].toString(), "8");
@@ -107,7 +120,8 @@ TEST(SignIn, SaveChecksInOrderAndKeepsTheEntryState) {
              {"", "p", "p", "Username and Password field should not be blank.", "???? C???C?CE"},
              {"x", "", "", "Username and Password field should not be blank.", "???? C???C?CE"},
              {"Orvel", "p", "q", "Ce nom existe déja.", "??? ????I"},
-             {"x", "p", "q", "Confirmed password doesnot match with the password you have entered.", "Password mis-match"},
+             {"x", "p", "q", "Confirmed password doesnot match with the password you have entered.",
+              "Password mis-match"},
          }) {
         d("click acod1.cmdAdd");
         d(QString("type acod1.txtUsername ") + c.name);
@@ -225,6 +239,26 @@ TEST(SignIn, CancelForgetsWhatWasTypedAndOkWritesTheName) {
     EXPECT_EQ(d.control("aceuil2.Textx1").value("caption").toString(), "Nouveau");
 }
 
+TEST(SignIn, TheTwinWindowHasTheSameCodeInItsOwnLayout) {
+    AppFolder f;
+    Drive d(f.path());
+    d("show Form1");
+    QJsonObject twin = d.dump("Form1");
+    EXPECT_EQ(twin.value("caption").toString(), "Form1");
+    QJsonObject controls = twin.value("controls").toObject();
+    EXPECT_FALSE(controls.contains("Label1"));
+    EXPECT_EQ(controls["lvUsers"].toObject()["top"].toInt(), 480);
+    EXPECT_EQ(controls["cmdAdd"].toObject()["top"].toInt(), 4080);
+    d("click Form1.cmdAdd");
+    d("type Form1.txtUsername Twin");
+    d("type Form1.txtPassword p");
+    d("type Form1.txtConfirmPW p");
+    d("click Form1.cmdSave");
+    EXPECT_EQ(f.column("SELECT UserID FROM tblUsers WHERE Username = 'Twin'"), QStringList{"2"});
+    d("click Form1.Command2");
+    EXPECT_EQ(d.control("aceuil2.Textx1").value("caption").toString(), "Twin");
+}
+
 TEST(SignIn, NullsReadAsEmptyText) {
     AppFolder f;
     f.sql("INSERT INTO tblUsers VALUES (NULL, NULL, NULL, NULL), (5, 'Ali', NULL, 'User')");
@@ -249,7 +283,8 @@ TEST(SignIn, AnUnusableDatabaseEndsTheProgramCleanly) {
     };
     for (const Case& c : std::vector<Case>{
              {"missing", [](AppFolder& f) { QFile::remove(f.database()); }, "n'existe pas"},
-             {"corrupt", [&](AppFolder& f) { overwrite(f, QByteArray(4096, 'x')); }, "not a database"},
+             {"corrupt", [&](AppFolder& f) { overwrite(f, QByteArray(4096, 'x')); },
+              "not a database"},
              {"no table", [](AppFolder& f) { f.sql("DROP TABLE tblUsers"); }, "no such table"},
          }) {
         AppFolder f;
@@ -322,7 +357,8 @@ TEST(SignIn, TwoRunningCopiesNeverShareAnId) {
         p.write(lines.toUtf8());
         int expected = lines.count('\n');
         QByteArray got;
-        while (got.count('\n') < expected && p.waitForReadyRead(10000)) got += p.readAllStandardOutput();
+        while (got.count('\n') < expected && p.waitForReadyRead(10000))
+            got += p.readAllStandardOutput();
         EXPECT_FALSE(got.contains("\"ok\":false")) << got.toStdString();
         return QString::fromUtf8(got);
     };
@@ -332,7 +368,8 @@ TEST(SignIn, TwoRunningCopiesNeverShareAnId) {
                                     "type acod1.txtPassword p\ntype acod1.txtConfirmPW p\n")
                                 .arg(c)
                                 .arg(i));
-        for (int c = 0; c < 2; ++c) send(copies[c], "click acod1.cmdSave\n");
+        for (int c = 0; c < 2; ++c)
+            send(copies[c], "click acod1.cmdSave\n");
     }
     QString list = send(copies[1], "dump acod1\n");
     for (QProcess& p : copies) {

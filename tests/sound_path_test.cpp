@@ -37,11 +37,13 @@ public:
         env.insert("XDG_RUNTIME_DIR", dir_.path());
         env.insert("HOME", dir_.path());
         server_.setProcessEnvironment(env);
-        server_.start("pulseaudio", {"--daemonize=no", "--exit-idle-time=-1", "-n", "--disable-shm=true",
-                                     "--log-level=error", "--load=module-null-sink sink_name=capture",
-                                     "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket});
+        server_.start("pulseaudio",
+                      {"--daemonize=no", "--exit-idle-time=-1", "-n", "--disable-shm=true",
+                       "--log-level=error", "--load=module-null-sink sink_name=capture",
+                       "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket});
         if (!server_.waitForStarted()) return;
-        for (int i = 0; i < 50 && !QFile::exists(socket); ++i) QThread::msleep(100);
+        for (int i = 0; i < 50 && !QFile::exists(socket); ++i)
+            QThread::msleep(100);
         address_ = "unix:" + socket;
         ready_ = QFile::exists(socket);
     }
@@ -66,7 +68,8 @@ std::vector<double> levels(const QByteArray& raw, int rate) {
     std::vector<double> out;
     for (int start = 0; start + window <= count; start += window) {
         double sum = 0;
-        for (int i = start; i < start + window; ++i) sum += double(samples[i]) * samples[i];
+        for (int i = start; i < start + window; ++i)
+            sum += double(samples[i]) * samples[i];
         double rms = std::sqrt(sum / window) / 32768.0;
         out.push_back(rms > 0 ? 20 * std::log10(rms) : -120);
     }
@@ -101,7 +104,8 @@ TEST(SoundPath, MusicReachesTheSinkAndANewSoundCutsIt) {
     recorder.waitForFinished();
     std::vector<double> dB = levels(recorder.readAllStandardOutput(), 22050);
     std::string trace;
-    for (double v : dB) trace += std::to_string(int(v)) + " ";
+    for (double v : dB)
+        trace += std::to_string(int(v)) + " ";
     RecordProperty("levels", trace);
     ASSERT_GT(dB.size(), 20u) << trace;
     // Capture starts late and in bursts: look at the loudest part of the
@@ -109,12 +113,14 @@ TEST(SoundPath, MusicReachesTheSinkAndANewSoundCutsIt) {
     double loudest = *std::max_element(dB.begin(), dB.end());
     EXPECT_GT(loudest, -30) << "the music was heard: " << trace;
     int playing = 0;
-    for (double v : dB) playing += v > -40;
+    for (double v : dB)
+        playing += v > -40;
     EXPECT_GE(playing, 8) << "at least 0.8 s of music";
     // The recording ends about 2.5 s after the click; m1 lasts 7 s. Its last
     // second must be silent.
     int tail = 0;
-    for (std::size_t i = dB.size() - 10; i < dB.size(); ++i) tail += dB[i] > -50;
+    for (std::size_t i = dB.size() - 10; i < dB.size(); ++i)
+        tail += dB[i] > -50;
     EXPECT_EQ(tail, 0) << "the click cut the music (cut at " << cutAt << " ms): " << trace;
 }
 

@@ -28,8 +28,9 @@ TEST(View, MappingFitsTheDesignUniformlyAndLetterboxes) {
         ui::Mapping m = ui::Mapping::fit(c.area);
         EXPECT_DOUBLE_EQ(m.scale, c.scale);
         EXPECT_EQ(m.offset, c.offset);
-        EXPECT_EQ(m.rect({0, 0, rt::kDesignWidth, rt::kDesignHeight}),
-                  QRect(c.offset.toPoint(), QSize(qRound(15360 * c.scale), qRound(11520 * c.scale))));
+        EXPECT_EQ(
+            m.rect({0, 0, rt::kDesignWidth, rt::kDesignHeight}),
+            QRect(c.offset.toPoint(), QSize(qRound(15360 * c.scale), qRound(11520 * c.scale))));
         rt::Point back = m.toTwips(m.offset + QPointF(100, 50));
         EXPECT_NEAR(back.x, 100 / c.scale, 1 / c.scale);
         EXPECT_NEAR(back.y, 50 / c.scale, 1 / c.scale);

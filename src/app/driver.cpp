@@ -22,11 +22,14 @@ QJsonObject failure(const QString& message) {
 
 QJsonValue toJson(const QVariant& v) {
     switch (v.typeId()) {
-    case QMetaType::Bool: return v.toBool();
+    case QMetaType::Bool:
+        return v.toBool();
     case QMetaType::Int:
     case QMetaType::LongLong:
-    case QMetaType::Double: return v.toDouble();
-    default: return v.toString();
+    case QMetaType::Double:
+        return v.toDouble();
+    default:
+        return v.toString();
     }
 }
 
@@ -100,7 +103,10 @@ QJsonObject Driver::handle(const QString& line) {
     const QString command = words[0];
     auto need = [&](int count) {
         if (words.size() != count + 1)
-            throw Failure{QString("%1 takes %2 argument%3").arg(command).arg(count).arg(count == 1 ? "" : "s")};
+            throw Failure{QString("%1 takes %2 argument%3")
+                              .arg(command)
+                              .arg(count)
+                              .arg(count == 1 ? "" : "s")};
     };
     auto screenNamed = [&](const QString& name) -> rt::Screen& {
         rt::Screen* s = runtime.screen(name);
@@ -161,10 +167,14 @@ QJsonObject Driver::handle(const QString& line) {
         if (command == "answer") {
             need(1);
             const QString& b = words[1];
-            if (b == "OK") messages_->queue(svc::MessageAnswer::Ok);
-            else if (b == "Yes") messages_->queue(svc::MessageAnswer::Yes);
-            else if (b == "No") messages_->queue(svc::MessageAnswer::No);
-            else throw Failure{QString("unknown answer %1 (OK, Yes or No)").arg(b)};
+            if (b == "OK")
+                messages_->queue(svc::MessageAnswer::Ok);
+            else if (b == "Yes")
+                messages_->queue(svc::MessageAnswer::Yes);
+            else if (b == "No")
+                messages_->queue(svc::MessageAnswer::No);
+            else
+                throw Failure{QString("unknown answer %1 (OK, Yes or No)").arg(b)};
             return {{"ok", true}};
         }
         if (!runtime.running()) throw Failure{"the program has ended"};
@@ -172,8 +182,10 @@ QJsonObject Driver::handle(const QString& line) {
         if (command == "show" || command == "unload" || command == "front") {
             need(1);
             rt::Screen& s = screenNamed(words[1]);
-            if (command == "show") runtime.show(s);
-            else if (command == "unload") runtime.unload(s);
+            if (command == "show")
+                runtime.show(s);
+            else if (command == "unload")
+                runtime.unload(s);
             else {
                 if (!s.isShown()) throw Failure{QString("%1 is not shown").arg(s.name())};
                 if (!s.enabled()) throw Failure{QString("%1 is disabled").arg(s.name())};
@@ -231,11 +243,13 @@ QJsonObject Driver::handle(const QString& line) {
                     const rt::Rect& client = s->design().client();
                     for (int y = 60; y < client.height && !found; y += 120)
                         for (int x = 60; x < client.width && !found; x += 120)
-                            if (!runtime.hitTest(*s, {x, y}) && !runtime.coveringScreen(*s, {x, y})) {
+                            if (!runtime.hitTest(*s, {x, y}) &&
+                                !runtime.coveringScreen(*s, {x, y})) {
                                 p = {x, y};
                                 found = true;
                             }
-                    if (!found) throw Failure{QString("%1 has no bare point in view").arg(s->name())};
+                    if (!found)
+                        throw Failure{QString("%1 has no bare point in view").arg(s->name())};
                 }
             }
             reachable(*s, p);
@@ -266,7 +280,8 @@ QJsonObject Driver::handle(const QString& line) {
             bool dragging = runtime.dragging();
             runtime.pointerMove(s, to, rt::kLeftButton);
             // Named before the release: the drop may unload what it lands on.
-            QJsonValue dropped = runtime.dragging() && dragging ? controlName(hitAt(s, to)) : QJsonValue();
+            QJsonValue dropped =
+                runtime.dragging() && dragging ? controlName(hitAt(s, to)) : QJsonValue();
             runtime.pointerRelease(s, to, rt::kLeftButton);
             return {{"ok", true}, {"dropped_on", dropped}};
         }
@@ -278,7 +293,10 @@ QJsonObject Driver::handle(const QString& line) {
                               : command == "select" ? rt::Kind::ListView
                                                     : rt::Kind::Option;
             if (kind != wanted)
-                throw Failure{QString("%1 is not a%2").arg(words[1], command == "type" ? " text box" : command == "select" ? " list view" : "n option button")};
+                throw Failure{QString("%1 is not a%2")
+                                  .arg(words[1], command == "type"     ? " text box"
+                                                 : command == "select" ? " list view"
+                                                                       : "n option button")};
             rt::Control* c = s->control(index);
             if (!s->isShown() || !c) throw Failure{QString("%1 is not shown").arg(s->name())};
             if (!s->enabled() || !c->effectivelyEnabled() || !c->effectivelyVisible())
@@ -319,9 +337,8 @@ QJsonObject Driver::dump(const QString& name) const {
     QJsonObject controls;
     for (const auto& c : s->controls()) {
         const auto& d = c->design();
-        QJsonObject o{{"kind", rt::kindName(d.kind)},
-                      {"visible", c->visible()},
-                      {"enabled", c->enabled()}};
+        QJsonObject o{
+            {"kind", rt::kindName(d.kind)}, {"visible", c->visible()}, {"enabled", c->enabled()}};
         if (d.kind == rt::Kind::Line) {
             o["x1"] = d.x1;
             o["y1"] = d.y1;
@@ -338,8 +355,11 @@ QJsonObject Driver::dump(const QString& name) const {
         case rt::Kind::Label:
         case rt::Kind::Button:
         case rt::Kind::Option:
-        case rt::Kind::Frame: o["caption"] = c->caption(); break;
-        default: break;
+        case rt::Kind::Frame:
+            o["caption"] = c->caption();
+            break;
+        default:
+            break;
         }
         if (d.kind == rt::Kind::TextBox) o["text"] = c->text();
         if (d.kind == rt::Kind::Option) o["checked"] = c->checked();
@@ -348,7 +368,8 @@ QJsonObject Driver::dump(const QString& name) const {
         if (d.kind == rt::Kind::Media) o["url"] = d.url;
         if (d.kind == rt::Kind::ListView) {
             QJsonArray rows;
-            for (int r = 0; r < c->rowCount(); ++r) rows.append(QJsonArray::fromStringList(c->row(r)));
+            for (int r = 0; r < c->rowCount(); ++r)
+                rows.append(QJsonArray::fromStringList(c->row(r)));
             o["rows"] = rows;
             o["selected"] = c->selectedRow() >= 0 ? QJsonValue(c->selectedRow()) : QJsonValue();
         }
@@ -365,9 +386,11 @@ QJsonObject Driver::dump(const QString& name) const {
 
 QJsonObject Driver::state() const {
     QJsonArray loaded;
-    for (rt::Screen* s : runtime_->loaded()) loaded.append(s->name());
+    for (rt::Screen* s : runtime_->loaded())
+        loaded.append(s->name());
     QJsonArray opened;
-    for (const auto& o : launcher_->opened) opened.append(QJsonObject{{"path", o.path}, {"owner", o.owner}});
+    for (const auto& o : launcher_->opened)
+        opened.append(QJsonObject{{"path", o.path}, {"owner", o.owner}});
     QJsonArray messages;
     for (const auto& m : messages_->shown)
         messages.append(QJsonObject{{"text", m.text},
@@ -376,15 +399,17 @@ QJsonObject Driver::state() const {
                                     {"buttons", svc::buttonsName(m.buttons)},
                                     {"answer", svc::answerName(m.answer)}});
     QJsonArray clips;
-    for (const auto& [screen, url] : clipLog_) clips.append(QJsonObject{{"screen", screen}, {"url", url}});
-    return QJsonObject{{"ok", true},
-                       {"loaded", loaded},
-                       {"active", runtime_->active() ? QJsonValue(runtime_->active()->name()) : QJsonValue()},
-                       {"running", runtime_->running()},
-                       {"sounds", QJsonArray::fromStringList(sound_->played)},
-                       {"opened", opened},
-                       {"messages", messages},
-                       {"clips", clips}};
+    for (const auto& [screen, url] : clipLog_)
+        clips.append(QJsonObject{{"screen", screen}, {"url", url}});
+    return QJsonObject{
+        {"ok", true},
+        {"loaded", loaded},
+        {"active", runtime_->active() ? QJsonValue(runtime_->active()->name()) : QJsonValue()},
+        {"running", runtime_->running()},
+        {"sounds", QJsonArray::fromStringList(sound_->played)},
+        {"opened", opened},
+        {"messages", messages},
+        {"clips", clips}};
 }
 
 } // namespace app

@@ -27,8 +27,10 @@ struct Options {
 Options parse(int argc, char** argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--drive") == 0) o.drive = true;
-        else if (std::strcmp(argv[i], "--app-dir") == 0 && i + 1 < argc) o.appDir = QString::fromLocal8Bit(argv[++i]);
+        if (std::strcmp(argv[i], "--drive") == 0)
+            o.drive = true;
+        else if (std::strcmp(argv[i], "--app-dir") == 0 && i + 1 < argc)
+            o.appDir = QString::fromLocal8Bit(argv[++i]);
         else {
             std::fprintf(stderr, "usage: courseware [--drive] [--app-dir DIR]\n");
             o.ok = false;
@@ -46,7 +48,8 @@ int runProgram(const QString& appDir) {
     svc::Services services{appDir, &sound, &launcher, &messages};
     QStringList problems = runtime.define(screens::programScreens(services));
     if (!problems.isEmpty()) {
-        for (const QString& p : problems) std::fprintf(stderr, "%s\n", qPrintable(p));
+        for (const QString& p : problems)
+            std::fprintf(stderr, "%s\n", qPrintable(p));
         return 1;
     }
     QRect display = QGuiApplication::primaryScreen()->availableGeometry();
@@ -60,8 +63,9 @@ int runProgram(const QString& appDir) {
     rt::Screen* start = runtime.screen(screens::kStartScreen);
     runtime.show(*start);
     if (!runtime.running()) return runtime.exitStatus();
-    // Audio objects are slow to make: only once the first window is up.
-    QTimer::singleShot(0, [&sound] { sound.prepare(); });
+    // Audio objects take a tenth of a second or more to make: only once the
+    // sign-in window is up and drawn (a sound asked for sooner makes them at once).
+    QTimer::singleShot(500, [&sound] { sound.prepare(); });
     QApplication::exec();
     runtime.removeObserver(&quit);
     return runtime.exitStatus();
@@ -83,14 +87,16 @@ int main(int argc, char** argv) {
     QString appDir = options.appDir.isEmpty() ? QCoreApplication::applicationDirPath()
                                               : QFileInfo(options.appDir).absoluteFilePath();
     if (!QFileInfo(appDir).isDir() || !QDir::setCurrent(appDir)) {
-        std::fprintf(stderr, "courseware: the application folder %s cannot be used\n", qPrintable(appDir));
+        std::fprintf(stderr, "courseware: the application folder %s cannot be used\n",
+                     qPrintable(appDir));
         return 2;
     }
     appDir = QDir::currentPath();
 
     if (options.drive) {
         app::Driver driver(appDir);
-        for (const QString& p : driver.problems()) std::fprintf(stderr, "%s\n", qPrintable(p));
+        for (const QString& p : driver.problems())
+            std::fprintf(stderr, "%s\n", qPrintable(p));
         return driver.run(stdin, stdout);
     }
     return runProgram(appDir);

@@ -8,12 +8,16 @@ namespace rt {
 Control::Control(Screen& screen, int index)
     : screen_(screen), index_(index), design_(&screen.design().controls()[index]),
       visible_(design_->visible), enabled_(design_->enabled), caption_(design_->caption),
-      box_(design_->box), text_(design_->text), checked_(design_->checked),
-      movie_(design_->movie) {}
+      box_(design_->box), text_(design_->text), checked_(design_->checked), movie_(design_->movie) {
+}
 
-QString Control::path() const { return screen_.name() + '.' + name(); }
+QString Control::path() const {
+    return screen_.name() + '.' + name();
+}
 
-void Control::changed(Property property) { screen_.runtime().controlChanged(*this, property); }
+void Control::changed(Property property) {
+    screen_.runtime().controlChanged(*this, property);
+}
 
 void Control::setVisible(bool visible) {
     if (visible_ == visible) return;
@@ -123,7 +127,8 @@ int Control::addRow(const QString& text) {
 void Control::setRowText(int row, int column, const QString& text) {
     if (row < 0 || row >= rowCount() || column < 0) return;
     QStringList& r = rows_[row];
-    while (r.size() <= column) r.append(QString());
+    while (r.size() <= column)
+        r.append(QString());
     if (r[column] == text) return;
     r[column] = text;
     changed(Property::Rows);
@@ -132,8 +137,10 @@ void Control::setRowText(int row, int column, const QString& text) {
 void Control::removeRow(int row) {
     if (row < 0 || row >= rowCount()) return;
     rows_.erase(rows_.begin() + row);
-    if (selected_ == row) selected_ = -1;
-    else if (selected_ > row) --selected_;
+    if (selected_ == row)
+        selected_ = -1;
+    else if (selected_ > row)
+        --selected_;
     changed(Property::Rows);
     changed(Property::Selection);
 }
@@ -158,8 +165,12 @@ void Control::ensureRowVisible(int row) {
     changed(Property::Selection);
 }
 
-void Control::beginDrag() { screen_.runtime().beginDrag(*this); }
+void Control::beginDrag() {
+    screen_.runtime().beginDrag(*this);
+}
 
-void Control::setFocus() { screen_.runtime().focus(*this); }
+void Control::setFocus() {
+    screen_.runtime().focus(*this);
+}
 
 } // namespace rt

@@ -6,19 +6,32 @@ namespace rt {
 
 const char* kindName(Kind kind) {
     switch (kind) {
-    case Kind::Image: return "image";
-    case Kind::Label: return "label";
-    case Kind::Button: return "button";
-    case Kind::PictureBox: return "picturebox";
-    case Kind::Timer: return "timer";
-    case Kind::Line: return "line";
-    case Kind::Flash: return "flash";
-    case Kind::Media: return "media";
-    case Kind::TextBox: return "textbox";
-    case Kind::Option: return "option";
-    case Kind::Frame: return "frame";
-    case Kind::ListView: return "listview";
-    case Kind::Ole: return "ole";
+    case Kind::Image:
+        return "image";
+    case Kind::Label:
+        return "label";
+    case Kind::Button:
+        return "button";
+    case Kind::PictureBox:
+        return "picturebox";
+    case Kind::Timer:
+        return "timer";
+    case Kind::Line:
+        return "line";
+    case Kind::Flash:
+        return "flash";
+    case Kind::Media:
+        return "media";
+    case Kind::TextBox:
+        return "textbox";
+    case Kind::Option:
+        return "option";
+    case Kind::Frame:
+        return "frame";
+    case Kind::ListView:
+        return "listview";
+    case Kind::Ole:
+        return "ole";
     }
     return "?";
 }
@@ -28,8 +41,10 @@ bool isUpperLayer(Kind kind) {
     case Kind::Image:
     case Kind::Label:
     case Kind::Line:
-    case Kind::Timer: return false;
-    default: return true;
+    case Kind::Timer:
+        return false;
+    default:
+        return true;
     }
 }
 
@@ -41,14 +56,20 @@ bool isNativeKind(Kind kind) {
     case Kind::Option:
     case Kind::Frame:
     case Kind::ListView:
-    case Kind::Ole: return true;
-    default: return false;
+    case Kind::Ole:
+        return true;
+    default:
+        return false;
     }
 }
 
-bool isContainer(Kind kind) { return kind == Kind::PictureBox || kind == Kind::Frame; }
+bool isContainer(Kind kind) {
+    return kind == Kind::PictureBox || kind == Kind::Frame;
+}
 
-ControlDesign& ControlBuilder::get() { return design_->controls()[index_]; }
+ControlDesign& ControlBuilder::get() {
+    return design_->controls()[index_];
+}
 
 ControlBuilder& ControlBuilder::in(const QString& container) {
     get().container = container;
@@ -179,12 +200,23 @@ ControlBuilder ScreenDesign::add(Kind kind, const QString& name, Rect box) {
     c.name = name;
     c.box = box;
     switch (kind) {
-    case Kind::Label: c.backColour = kButtonFace; break;
-    case Kind::Button: c.backColour = kButtonFace; break;
-    case Kind::PictureBox: c.backColour = kButtonFace; break;
-    case Kind::Frame: c.backColour = kButtonFace; break;
-    case Kind::Option: c.backColour = kButtonFace; break;
-    default: break;
+    case Kind::Label:
+        c.backColour = kButtonFace;
+        break;
+    case Kind::Button:
+        c.backColour = kButtonFace;
+        break;
+    case Kind::PictureBox:
+        c.backColour = kButtonFace;
+        break;
+    case Kind::Frame:
+        c.backColour = kButtonFace;
+        break;
+    case Kind::Option:
+        c.backColour = kButtonFace;
+        break;
+    default:
+        break;
     }
     controls_.push_back(std::move(c));
     return ControlBuilder(*this, controls_.size() - 1);
@@ -259,7 +291,8 @@ QStringList ScreenDesign::problems() const {
             for (std::size_t i = 0; i < controls_.size(); ++i)
                 if (controls_[i].name == c.container) at = int(i);
             if (at < 0)
-                out << QString("%1.%2: container %3 does not exist").arg(name_, c.name, c.container);
+                out << QString("%1.%2: container %3 does not exist")
+                           .arg(name_, c.name, c.container);
             else if (!isContainer(controls_[at].kind))
                 out << QString("%1.%2: %3 is not a container").arg(name_, c.name, c.container);
             else if (!seen.contains(c.container))

@@ -69,8 +69,8 @@ struct ListColumn {
 struct ControlDesign {
     Kind kind = Kind::Image;
     QString name;
-    QString container; // empty: the screen itself
-    Rect box;          // relative to the container
+    QString container;                  // empty: the screen itself
+    Rect box;                           // relative to the container
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0; // lines only
 
     bool visible = true;

@@ -8,15 +8,24 @@ namespace rt {
 
 const char* eventName(Event event) {
     switch (event) {
-    case Event::Load: return "Load";
-    case Event::Activate: return "Activate";
-    case Event::Unload: return "Unload";
-    case Event::Click: return "Click";
-    case Event::MouseMove: return "MouseMove";
-    case Event::MouseDown: return "MouseDown";
-    case Event::DragDrop: return "DragDrop";
-    case Event::Timer: return "Timer";
-    case Event::ItemClick: return "ItemClick";
+    case Event::Load:
+        return "Load";
+    case Event::Activate:
+        return "Activate";
+    case Event::Unload:
+        return "Unload";
+    case Event::Click:
+        return "Click";
+    case Event::MouseMove:
+        return "MouseMove";
+    case Event::MouseDown:
+        return "MouseDown";
+    case Event::DragDrop:
+        return "DragDrop";
+    case Event::Timer:
+        return "Timer";
+    case Event::ItemClick:
+        return "ItemClick";
     }
     return "?";
 }
@@ -28,7 +37,8 @@ Runtime::Runtime(Clock& clock) : scheduler_(clock) {
 Runtime::~Runtime() {
     // Controls go before the screens they point back to; no events now.
     running_ = false;
-    for (auto& screen : screens_) screen->destroy();
+    for (auto& screen : screens_)
+        screen->destroy();
 }
 
 void Runtime::warn(const QString& message) const {
@@ -75,7 +85,8 @@ QStringList Runtime::define(std::vector<ScreenDefinition> definitions) {
 
 QStringList Runtime::definedScreens() const {
     QStringList out;
-    for (const auto& cls : classOrder_) out << cls->design.name();
+    for (const auto& cls : classOrder_)
+        out << cls->design.name();
     return out;
 }
 
@@ -101,7 +112,9 @@ std::vector<Screen*> Runtime::shown() const {
     return out;
 }
 
-void Runtime::addObserver(RuntimeObserver* observer) { observers_.push_back(observer); }
+void Runtime::addObserver(RuntimeObserver* observer) {
+    observers_.push_back(observer);
+}
 
 void Runtime::removeObserver(RuntimeObserver* observer) {
     observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
@@ -425,8 +438,10 @@ void Runtime::controlChanged(Control& control, Property property) {
 }
 
 void Runtime::timerEnabledChanged(Control& timer) {
-    if (timer.enabled()) scheduler_.arm(&timer, timer.design().interval);
-    else scheduler_.disarm(&timer);
+    if (timer.enabled())
+        scheduler_.arm(&timer, timer.design().interval);
+    else
+        scheduler_.disarm(&timer);
 }
 
 int Runtime::runDueTimers() {
@@ -435,7 +450,8 @@ int Runtime::runDueTimers() {
 
 int Runtime::advance(VirtualClock& clock, qint64 ms) {
     qint64 until = clock.now() + ms;
-    int ticks = scheduler_.runUntil(until, [this](Control& t) { raise(t, Event::Timer); }, &clock);
+    int ticks = scheduler_.runUntil(
+        until, [this](Control& t) { raise(t, Event::Timer); }, &clock);
     clock.set(until);
     return ticks;
 }
@@ -467,7 +483,9 @@ void ScreenSetup::on(const QString& control, Event event, std::function<void()> 
     on(control, event, Handler([h = std::move(handler)](const EventArgs&) { h(); }));
 }
 
-ScreenRef ScreenSetup::self() { return ScreenRef(&runtime_, name()); }
+ScreenRef ScreenSetup::self() {
+    return ScreenRef(&runtime_, name());
+}
 
 ScreenRef ScreenSetup::screen(const QString& screenName) {
     if (references_) references_->emplace_back(screenName, QString());
@@ -488,11 +506,15 @@ VarRef ScreenSetup::variable(const QString& varName, const QVariant& initial) {
     return VarRef(&runtime_, name(), varName);
 }
 
-Screen* ScreenRef::get() const { return runtime_ ? runtime_->screen(name_) : nullptr; }
+Screen* ScreenRef::get() const {
+    return runtime_ ? runtime_->screen(name_) : nullptr;
+}
 
 void ScreenRef::show() const {
-    if (Screen* s = get()) runtime_->show(*s);
-    else runtime_->warn(QString("screen %1 is not available").arg(name_));
+    if (Screen* s = get())
+        runtime_->show(*s);
+    else
+        runtime_->warn(QString("screen %1 is not available").arg(name_));
 }
 
 void ScreenRef::unload() const {

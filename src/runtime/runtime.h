@@ -141,7 +141,8 @@ private:
 
     template <class F>
     void notify(F f) {
-        for (auto* o : observers_) f(*o);
+        for (auto* o : observers_)
+            f(*o);
     }
 
     Scheduler scheduler_;

@@ -27,7 +27,8 @@ bool Scheduler::isArmed(const Control* timer) const {
 std::optional<qint64> Scheduler::nextDue() const {
     if (entries_.empty()) return std::nullopt;
     qint64 best = entries_.front().due;
-    for (const auto& e : entries_) best = std::min(best, e.due);
+    for (const auto& e : entries_)
+        best = std::min(best, e.due);
     return best;
 }
 

@@ -15,8 +15,8 @@ ScreenClass::ScreenClass(ScreenDesign d) : design(std::move(d)) {
 }
 
 const Handler* ScreenClass::handler(int control, Event event) const {
-    const Handler& h = control < 0 ? screenHandlers[int(event)]
-                                   : controlHandlers[control][int(event)];
+    const Handler& h =
+        control < 0 ? screenHandlers[int(event)] : controlHandlers[control][int(event)];
     return h ? &h : nullptr;
 }
 
@@ -43,7 +43,8 @@ void Screen::build() {
     for (std::size_t i = 0; i < designs.size(); ++i)
         controls_.push_back(std::make_unique<Control>(*this, int(i)));
     for (std::size_t i = 0; i < designs.size(); ++i)
-        if (cls_.containerOf[i] >= 0) controls_[i]->container_ = controls_[cls_.containerOf[i]].get();
+        if (cls_.containerOf[i] >= 0)
+            controls_[i]->container_ = controls_[cls_.containerOf[i]].get();
     caption_ = cls_.design.caption();
     enabled_ = true;
     focus_ = nullptr;

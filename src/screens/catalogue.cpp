@@ -10,7 +10,8 @@ namespace screens {
 std::vector<rt::ScreenDefinition> programScreens(const svc::Services& services) {
     std::vector<rt::ScreenDefinition> all;
     auto add = [&all](std::vector<rt::ScreenDefinition> more) {
-        for (auto& d : more) all.push_back(std::move(d));
+        for (auto& d : more)
+            all.push_back(std::move(d));
     };
     add(users::signInScreens(services));
     all.push_back(homeScreen(services));

@@ -18,7 +18,8 @@ ui::PlayerFactory* ProgramPlayers::flash() {
     using Make = ui::PlayerFactory* (*)(const char*, const char*);
     auto make = reinterpret_cast<Make>(module.resolve("courseware_flash_players"));
     if (!make) {
-        std::fprintf(stderr, "the movie player cannot be loaded: %s\n", qPrintable(module.errorString()));
+        std::fprintf(stderr, "the movie player cannot be loaded: %s\n",
+                     qPrintable(module.errorString()));
         return nullptr;
     }
     flash_ = make(appDir_.toUtf8().constData(), programDir_.toUtf8().constData());

@@ -6,11 +6,16 @@ namespace svc {
 
 const char* iconName(MessageIcon icon) {
     switch (icon) {
-    case MessageIcon::None: return "none";
-    case MessageIcon::Critical: return "critical";
-    case MessageIcon::Question: return "question";
-    case MessageIcon::Exclamation: return "exclamation";
-    case MessageIcon::Information: return "information";
+    case MessageIcon::None:
+        return "none";
+    case MessageIcon::Critical:
+        return "critical";
+    case MessageIcon::Question:
+        return "question";
+    case MessageIcon::Exclamation:
+        return "exclamation";
+    case MessageIcon::Information:
+        return "information";
     }
     return "none";
 }
@@ -21,9 +26,12 @@ const char* buttonsName(MessageButtons buttons) {
 
 const char* answerName(MessageAnswer answer) {
     switch (answer) {
-    case MessageAnswer::Ok: return "OK";
-    case MessageAnswer::Yes: return "Yes";
-    case MessageAnswer::No: return "No";
+    case MessageAnswer::Ok:
+        return "OK";
+    case MessageAnswer::Yes:
+        return "Yes";
+    case MessageAnswer::No:
+        return "No";
     }
     return "OK";
 }
@@ -34,7 +42,9 @@ QString nativePath(const QString& programPath) {
     return QDir::toNativeSeparators(p);
 }
 
-QString appFile(const QString& appDir, const QString& name) { return nativePath(appDir + name); }
+QString appFile(const QString& appDir, const QString& name) {
+    return nativePath(appDir + name);
+}
 
 MessageAnswer RecordingMessages::show(const QString& text, const QString& title, MessageIcon icon,
                                       MessageButtons buttons) {

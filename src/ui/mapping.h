@@ -43,9 +43,7 @@ struct Mapping {
         return {int(std::floor((device.x() - offset.x()) / scale)),
                 int(std::floor((device.y() - offset.y()) / scale))};
     }
-    QTransform transform() const {
-        return QTransform(scale, 0, 0, scale, offset.x(), offset.y());
-    }
+    QTransform transform() const { return QTransform(scale, 0, 0, scale, offset.x(), offset.y()); }
     bool operator==(const Mapping&) const = default;
 };
 

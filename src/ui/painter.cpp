@@ -19,7 +19,9 @@ QFont toQFont(const rt::Font& font, double scale) {
     return f;
 }
 
-QColor toQColor(rt::Colour colour) { return QColor::fromRgba(colour); }
+QColor toQColor(rt::Colour colour) {
+    return QColor::fromRgba(colour);
+}
 
 QRect ScreenPainter::deviceRect(const rt::Control& c) const {
     const auto& d = c.design();
@@ -53,7 +55,8 @@ void ScreenPainter::prepare(const rt::Screen& screen) {
         return mapping_.size(n.width() * rt::kTwipsPerPixel, n.height() * rt::kTwipsPerPixel);
     };
     const auto& design = screen.design();
-    if (!design.background().isEmpty()) wanted.emplace_back(design.background(), natural(design.background()));
+    if (!design.background().isEmpty())
+        wanted.emplace_back(design.background(), natural(design.background()));
     for (const auto& c : screen.controls()) {
         const auto& d = c->design();
         for (const QString* key : {&d.picture, &d.hoverPicture})
@@ -177,7 +180,8 @@ void ScreenPainter::paintControl(QPainter& p, const rt::Control& c) {
         p.restore();
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -1,8 +1,8 @@
 #include "pictures.h"
 
 #include <QFile>
-#include <QSet>
 #include <QPainter>
+#include <QSet>
 #include <QSvgRenderer>
 #include <QtConcurrent/QtConcurrentMap>
 #include <cstdio>
@@ -15,9 +15,13 @@ PictureLibrary& PictureLibrary::instance() {
     return library;
 }
 
-QString PictureLibrary::fileOf(const QString& key) { return ":/assets/" + key + ".svg"; }
+QString PictureLibrary::fileOf(const QString& key) {
+    return ":/assets/" + key + ".svg";
+}
 
-bool PictureLibrary::exists(const QString& key) const { return QFile::exists(fileOf(key)); }
+bool PictureLibrary::exists(const QString& key) const {
+    return QFile::exists(fileOf(key));
+}
 
 QSvgRenderer* PictureLibrary::renderer(const QString& key) {
     if (key.isEmpty()) return nullptr;
@@ -108,9 +112,11 @@ void PictureLibrary::renderAll(std::vector<Request>& requests, qreal devicePixel
             whole = std::move(band.image);
             continue;
         }
-        if (whole.isNull()) whole = QImage(sizes[band.request], QImage::Format_ARGB32_Premultiplied);
+        if (whole.isNull())
+            whole = QImage(sizes[band.request], QImage::Format_ARGB32_Premultiplied);
         for (int y = 0; y < band.height; ++y)
-            std::memcpy(whole.scanLine(band.top + y), band.image.constScanLine(y), band.image.bytesPerLine());
+            std::memcpy(whole.scanLine(band.top + y), band.image.constScanLine(y),
+                        band.image.bytesPerLine());
     }
     for (std::size_t i = 0; i < requests.size(); ++i) {
         if (images[i].isNull()) continue;
@@ -119,7 +125,8 @@ void PictureLibrary::renderAll(std::vector<Request>& requests, qreal devicePixel
     }
 }
 
-void RasterCache::fill(const std::vector<std::pair<QString, QSize>>& wanted, qreal devicePixelRatio) {
+void RasterCache::fill(const std::vector<std::pair<QString, QSize>>& wanted,
+                       qreal devicePixelRatio) {
     std::vector<PictureLibrary::Request> requests;
     QSet<QString> seen;
     for (const auto& [key, pixels] : wanted) {
@@ -130,7 +137,8 @@ void RasterCache::fill(const std::vector<std::pair<QString, QSize>>& wanted, qre
     }
     if (requests.empty()) return;
     PictureLibrary::instance().renderAll(requests, devicePixelRatio);
-    for (auto& r : requests) pixmaps_.insert(id(r.key, r.pixels), r.result);
+    for (auto& r : requests)
+        pixmaps_.insert(id(r.key, r.pixels), r.result);
 }
 
 QString RasterCache::id(const QString& key, QSize pixels) {

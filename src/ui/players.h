@@ -13,12 +13,8 @@ namespace ui {
 class PlayerFactory {
 public:
     virtual ~PlayerFactory() = default;
-    virtual QWidget* createFlash(QWidget* parent) {
-        return blackPanel(parent);
-    }
-    virtual QWidget* createMedia(QWidget* parent) {
-        return blackPanel(parent);
-    }
+    virtual QWidget* createFlash(QWidget* parent) { return blackPanel(parent); }
+    virtual QWidget* createMedia(QWidget* parent) { return blackPanel(parent); }
     // The movie of a Flash player: its full path.
     virtual void setMovie(QWidget* player, const QString& path) {
         (void)player;

@@ -25,7 +25,9 @@ int buttonsOf(Qt::MouseButtons b) {
     return out;
 }
 
-int buttonOf(Qt::MouseButton b) { return buttonsOf(Qt::MouseButtons(b)); }
+int buttonOf(Qt::MouseButton b) {
+    return buttonsOf(Qt::MouseButtons(b));
+}
 
 } // namespace
 
@@ -84,7 +86,9 @@ void ScreenSurface::forwardMouse(QMouseEvent* event, QPoint surfacePos) {
     rt::Runtime& runtime = view_.runtime();
     rt::Point p = mapping_.toTwips(surfacePos);
     switch (event->type()) {
-    case QEvent::MouseMove: runtime.pointerMove(screen_, p, buttonsOf(event->buttons())); break;
+    case QEvent::MouseMove:
+        runtime.pointerMove(screen_, p, buttonsOf(event->buttons()));
+        break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         runtime.pointerPress(screen_, p, buttonOf(event->button()));
@@ -92,7 +96,8 @@ void ScreenSurface::forwardMouse(QMouseEvent* event, QPoint surfacePos) {
     case QEvent::MouseButtonRelease:
         runtime.pointerRelease(screen_, p, buttonOf(event->button()));
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -108,7 +113,8 @@ bool ScreenSurface::eventFilter(QObject* watched, QEvent* event) {
         forwardMouse(me, w->mapTo(this, me->position().toPoint()));
         return true;
     }
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -129,8 +135,10 @@ void ScreenSurface::changeEvent(QEvent* event) {
 void ScreenSurface::updateControl(const rt::Control& control) {
     QRect r = painter().deviceRect(control);
     QWidget* host = hostOf(control);
-    if (host == this) update(r.adjusted(-1, -1, 1, 1));
-    else host->update(r.translated(-hostOrigin(host)).adjusted(-1, -1, 1, 1));
+    if (host == this)
+        update(r.adjusted(-1, -1, 1, 1));
+    else
+        host->update(r.translated(-hostOrigin(host)).adjusted(-1, -1, 1, 1));
 }
 
 void ScreenSurface::controlChanged(rt::Control& control, rt::Property property) {
@@ -221,7 +229,8 @@ QWidget* ScreenSurface::createNative(rt::Control& c) {
         return radio;
     }
     case rt::Kind::Frame: {
-        auto* frame = new FrameWidget(handle, [this] { return painter(); }, host);
+        auto* frame = new FrameWidget(
+            handle, [this] { return painter(); }, host);
         frame->setMouseTracking(true);
         frame->installEventFilter(this);
         return frame;
@@ -244,8 +253,10 @@ QWidget* ScreenSurface::createNative(rt::Control& c) {
         });
         return tree;
     }
-    case rt::Kind::Flash: return view_.players().createFlash(host);
-    case rt::Kind::Media: return view_.players().createMedia(host);
+    case rt::Kind::Flash:
+        return view_.players().createFlash(host);
+    case rt::Kind::Media:
+        return view_.players().createMedia(host);
     case rt::Kind::Ole:
     default: {
         auto* w = new QWidget(host);
@@ -265,7 +276,8 @@ void ScreenSurface::placeNative(const rt::Control& c) {
         for (int i = 0; i < int(cols.size()); ++i) {
             tree->setColumnHidden(i, cols[i].width <= 0);
             if (cols[i].width > 0)
-                tree->setColumnWidth(i, std::max(1, int(std::lround(cols[i].width * mapping_.scale))) - 4);
+                tree->setColumnWidth(
+                    i, std::max(1, int(std::lround(cols[i].width * mapping_.scale))) - 4);
         }
     }
 }
@@ -291,9 +303,12 @@ void ScreenSurface::syncNative(rt::Control& c, rt::Property property) {
         w->setVisible(visible);
         break;
     }
-    case rt::Property::Enabled: w->setEnabled(c.enabled()); break;
+    case rt::Property::Enabled:
+        w->setEnabled(c.enabled());
+        break;
     case rt::Property::Caption:
-        if (auto* radio = qobject_cast<QRadioButton*>(w)) radio->setText(c.caption());
+        if (auto* radio = qobject_cast<QRadioButton*>(w))
+            radio->setText(c.caption());
         else if (auto* frame = qobject_cast<QGroupBox*>(w)) {
             frame->setTitle(c.caption());
             // The colour is the title's only, not that of the fields inside.
@@ -331,8 +346,8 @@ void ScreenSurface::syncNative(rt::Control& c, rt::Property property) {
             int row = c.selectedRow();
             if (row >= 0 && row < model->rowCount()) {
                 QModelIndex index = model->index(row, 0);
-                tree->selectionModel()->setCurrentIndex(
-                    index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                tree->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                                   QItemSelectionModel::Rows);
             } else {
                 tree->selectionModel()->clearSelection();
             }
@@ -340,8 +355,12 @@ void ScreenSurface::syncNative(rt::Control& c, rt::Property property) {
                 tree->scrollTo(model->index(c.rowToShow(), 0));
         }
         break;
-    case rt::Property::Movie: view_.players().setMovie(w, c.movie()); break;
-    case rt::Property::Position: placeNative(c); break;
+    case rt::Property::Movie:
+        view_.players().setMovie(w, c.movie());
+        break;
+    case rt::Property::Position:
+        placeNative(c);
+        break;
     }
 }
 

@@ -64,8 +64,8 @@ private:
     rt::Screen& screen_;
     Mapping mapping_;
     RasterCache cache_;
-    std::vector<QWidget*> natives_;    // by control index
-    std::vector<ListModel*> models_;   // list views only
+    std::vector<QWidget*> natives_;  // by control index
+    std::vector<ListModel*> models_; // list views only
     QRect dragRect_;
     bool syncing_ = false;
 };

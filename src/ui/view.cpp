@@ -44,11 +44,14 @@ View::View(rt::Runtime& runtime, QRect displayArea, PlayerFactory* players, bool
 
 View::~View() {
     runtime_.removeObserver(this);
-    for (ScreenSurface* s : surfaces_) delete s;
+    for (ScreenSurface* s : surfaces_)
+        delete s;
     surfaces_.clear();
 }
 
-ScreenSurface* View::surfaceOf(const rt::Screen& screen) const { return surfaces_.value(&screen); }
+ScreenSurface* View::surfaceOf(const rt::Screen& screen) const {
+    return surfaces_.value(&screen);
+}
 
 rt::Screen* View::topFullScreen() const {
     auto shown = runtime_.shown();
@@ -62,7 +65,9 @@ Mapping View::stageMapping() const {
     return Mapping::fit(size);
 }
 
-Mapping View::windowMapping() const { return stageMapping().withoutOffset(); }
+Mapping View::windowMapping() const {
+    return stageMapping().withoutOffset();
+}
 
 QRect View::windowGeometry(const rt::Screen& screen) const {
     // Windowed screens are placed through the same mapping as the stage, so a
@@ -124,8 +129,10 @@ void View::restack() {
     if (top) {
         stage_->setWindowTitle(top->caption());
         if (!stage_->isVisible()) {
-            if (offscreen_) stage_->show();
-            else stage_->showMaximized();
+            if (offscreen_)
+                stage_->show();
+            else
+                stage_->showMaximized();
         }
         // Windows above the stage stay above it.
         for (rt::Screen* screen : shown)
@@ -153,7 +160,8 @@ QImage View::grabDisplay() {
     image.fill(Qt::black);
     QPainter p(&image);
     if (rt::Screen* top = topFullScreen()) {
-        if (ScreenSurface* s = surfaces_.value(top)) s->render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+        if (ScreenSurface* s = surfaces_.value(top))
+            s->render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
     }
     bool aboveTop = topFullScreen() == nullptr;
     for (rt::Screen* screen : runtime_.shown()) {
@@ -173,8 +181,10 @@ QImage View::grabDisplay() {
         QFont f;
         f.setPixelSize(bar * 2 / 3);
         p.setFont(f);
-        p.drawText(title.adjusted(6, 0, -6, 0), Qt::AlignVCenter | Qt::AlignLeft, screen->caption());
-        s->render(&p, g.topLeft(), QRegion(), QWidget::DrawChildren | QWidget::DrawWindowBackground);
+        p.drawText(title.adjusted(6, 0, -6, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                   screen->caption());
+        s->render(&p, g.topLeft(), QRegion(),
+                  QWidget::DrawChildren | QWidget::DrawWindowBackground);
     }
     return image;
 }
@@ -193,7 +203,9 @@ void View::stageActivated() {
     if (top->enabled()) runtime_.front(*top);
 }
 
-void View::closeRequested(rt::Screen& screen) { runtime_.unload(screen); }
+void View::closeRequested(rt::Screen& screen) {
+    runtime_.unload(screen);
+}
 
 void View::stageCloseRequested() {
     if (rt::Screen* top = topFullScreen()) runtime_.unload(*top);
@@ -218,7 +230,9 @@ void View::screenUnloading(rt::Screen& screen) {
     if (dragScreen_ == &screen) dragScreen_ = nullptr;
 }
 
-void View::stackChanged() { restack(); }
+void View::stackChanged() {
+    restack();
+}
 
 void View::screenEnabledChanged(rt::Screen& screen) {
     if (ScreenSurface* s = surfaces_.value(&screen)) s->enabledChanged();

@@ -38,8 +38,16 @@ rt::ScreenDesign design(const Layout& l) {
     d.image("Image6", {0, 0, 7605, 405}).picture("acod1/Image6");
     if (l.decorated) {
         const rt::Font green = rt::Font::arial(14, true);
-        d.label("Label1", {120, 960, 4575, 495}).caption("2ème Année collégiale  /").font(green).fore(kGreen).transparent();
-        d.label("Label2", {4680, 960, 3015, 495}).caption("2ème Semestre").font(green).fore(kGreen).transparent();
+        d.label("Label1", {120, 960, 4575, 495})
+            .caption("2ème Année collégiale  /")
+            .font(green)
+            .fore(kGreen)
+            .transparent();
+        d.label("Label2", {4680, 960, 3015, 495})
+            .caption("2ème Semestre")
+            .font(green)
+            .fore(kGreen)
+            .transparent();
     }
     // The pictures behind the five buttons carry the same faces.
     const char* faces[] = {"cmdAdd", "cmdEdit", "cmdDelete", "cmdSave", "cmdCancel"};
@@ -49,12 +57,27 @@ rt::ScreenDesign design(const Layout& l) {
             .picture(QString("acod1/%1").arg(faces[i]))
             .stretch();
     d.listView("lvUsers", l.list).font(text);
-    d.frame("fmeUser", {l.frame.x, l.frame.y, 7215, 1215}).caption("معلومات مستخدم").fore(kDarkRed).font(text);
-    d.label("lblUsername", {120, 240, 975, 255}).in("fmeUser").caption("المستخدم").font(text).transparent();
+    d.frame("fmeUser", {l.frame.x, l.frame.y, 7215, 1215})
+        .caption("معلومات مستخدم")
+        .fore(kDarkRed)
+        .font(text);
+    d.label("lblUsername", {120, 240, 975, 255})
+        .in("fmeUser")
+        .caption("المستخدم")
+        .font(text)
+        .transparent();
     d.textBox("txtUsername", {1080, 240, 1695, 285}).in("fmeUser").font(text);
-    d.label("lblPassword", {3240, 240, 975, 255}).in("fmeUser").caption("الرقم السري").font(text).transparent();
+    d.label("lblPassword", {3240, 240, 975, 255})
+        .in("fmeUser")
+        .caption("الرقم السري")
+        .font(text)
+        .transparent();
     d.textBox("txtPassword", {4200, 240, 1095, 285}).in("fmeUser").font(text).password();
-    d.label("lblConfirmPW", {120, 720, 1695, 255}).in("fmeUser").caption("تأكيد الرقم السري").font(text).transparent();
+    d.label("lblConfirmPW", {120, 720, 1695, 255})
+        .in("fmeUser")
+        .caption("تأكيد الرقم السري")
+        .font(text)
+        .transparent();
     d.textBox("txtConfirmPW", {1680, 720, 855, 285}).in("fmeUser").font(text).password();
     d.option("optUser", {3360, 720, 1095, 315}).in("fmeUser").caption("مستعمل").font(text);
     d.option("optORVEL", {4560, 720, 975, 255}).in("fmeUser").caption("ORVEL").font(text);
@@ -62,16 +85,23 @@ rt::ScreenDesign design(const Layout& l) {
     d.image("Image8", {5400, 195, 360, 360}).in("fmeUser").picture("acod1/Image8").stretch();
     d.image("Image9", {2775, 675, 360, 360}).in("fmeUser").picture("acod1/Image9").stretch();
     d.image("Image10", {5640, 675, 360, 360}).in("fmeUser").picture("acod1/Image10").stretch();
-    d.pictureBox("Picture1", {6300, 300, 780, 780}).in("fmeUser").picture("acod1/Picture1").transparent();
+    d.pictureBox("Picture1", {6300, 300, 780, 780})
+        .in("fmeUser")
+        .picture("acod1/Picture1")
+        .transparent();
     for (int i = 0; i < 5; ++i)
         d.button(faces[i], {lefts[i], l.buttonsTop, 1215, 495})
             .picture(QString("acod1/%1").arg(faces[i]))
             .hoverPicture(QString("acod1/%1.on").arg(faces[i]));
-    // Two identical "OK" buttons on the same spot: whichever takes the click, the result is the same.
+    // Two identical "OK" buttons on the same spot: whichever takes the click, the result is the
+    // same.
     const rt::Font ok = rt::Font::arial(12, true);
     d.button("Command1", {2880, l.okTop, 1815, 615}).caption("OK").font(ok).fore(kNavy);
     d.button("Command2", {2880, l.okTop, 1815, 615}).caption("OK").font(ok).fore(kNavy);
-    d.button("ARButton1", {0, l.endTop, 975, 735}).picture("acod1/ARButton1").hoverPicture("acod1/ARButton1.on").hidden();
+    d.button("ARButton1", {0, l.endTop, 975, 735})
+        .picture("acod1/ARButton1")
+        .hoverPicture("acod1/ARButton1.on")
+        .hidden();
     return d;
 }
 
@@ -108,19 +138,25 @@ void behaviour(rt::ScreenSetup& s, const svc::Services& services) {
     };
 
     auto lockFields = [=](bool locked) {
-        for (auto c : {list, add, edit, del}) c->setEnabled(locked);
-        for (auto c : {name, password, confirm, optUser, optOrvel, save, cancel}) c->setEnabled(!locked);
+        for (auto c : {list, add, edit, del})
+            c->setEnabled(locked);
+        for (auto c : {name, password, confirm, optUser, optOrvel, save, cancel})
+            c->setEnabled(!locked);
     };
     auto browseButtons = [=](bool browse) {
-        for (auto c : {add, edit, del}) c->setVisible(browse);
-        for (auto c : {save, cancel}) c->setVisible(!browse);
+        for (auto c : {add, edit, del})
+            c->setVisible(browse);
+        for (auto c : {save, cancel})
+            c->setVisible(!browse);
     };
     auto showRow = [=](int row) {
         name->setText(list->rowText(row, 0));
         password->setText(list->rowText(row, 1));
         confirm->setText(list->rowText(row, 1));
-        if (list->rowText(row, 2) == "Orvel") optOrvel->setChecked(true);
-        else optUser->setChecked(true);
+        if (list->rowText(row, 2) == "Orvel")
+            optOrvel->setChecked(true);
+        else
+            optUser->setChecked(true);
     };
     auto fillUserRow = [=](int row) {
         list->setRowText(row, 1, password->text());
@@ -153,7 +189,9 @@ void behaviour(rt::ScreenSetup& s, const svc::Services& services) {
         return true;
     };
     auto selectedText = [=]() { return list->rowText(list->selectedRow(), 0); };
-    auto selectedId = [=]() { return QString::number(list->rowText(list->selectedRow(), 3).toInt()); };
+    auto selectedId = [=]() {
+        return QString::number(list->rowText(list->selectedRow(), 3).toInt());
+    };
 
     s.on(Event::Load, [=, &messages]() {
         // ConnectToDB: a file that cannot be used ends the program cleanly,
@@ -168,10 +206,11 @@ void behaviour(rt::ScreenSetup& s, const svc::Services& services) {
             if (!ok) reason = (*store)->error();
         }
         if (!ok) {
-            messages.show(QString("La base des utilisateurs « %1 » ne peut pas être utilisée :\n%2\n\n"
-                                  "Le programme va se fermer.")
-                              .arg(QDir::toNativeSeparators(dbPath), reason),
-                          kApplicationTitle, MessageIcon::Critical, MessageButtons::Ok);
+            messages.show(
+                QString("La base des utilisateurs « %1 » ne peut pas être utilisée :\n%2\n\n"
+                        "Le programme va se fermer.")
+                    .arg(QDir::toNativeSeparators(dbPath), reason),
+                kApplicationTitle, MessageIcon::Critical, MessageButtons::Ok);
             store->reset();
             self.get()->runtime().end(1);
             return;
@@ -198,7 +237,8 @@ void behaviour(rt::ScreenSetup& s, const svc::Services& services) {
     s.onClick("cmdEdit", [=]() {
         if (list->selectedRow() < 0) return;
         if (selectedText() == kReservedName) {
-            message("On ne peut pas modifier: Orvel.", "Operation Restricted", MessageIcon::Critical);
+            message("On ne peut pas modifier: Orvel.", "Operation Restricted",
+                    MessageIcon::Critical);
             return;
         }
         browseButtons(false);
@@ -250,7 +290,8 @@ void behaviour(rt::ScreenSetup& s, const svc::Services& services) {
         }
         QString type = optOrvel->checked() ? "Orvel" : "User";
         if (editMode.text() == "ADD") {
-            auto id = (*store)->insert(newUserID.text().toInt(), name->text(), password->text(), type);
+            auto id =
+                (*store)->insert(newUserID.text().toInt(), name->text(), password->text(), type);
             if (!id) {
                 databaseProblem((*store)->error());
                 return; // still in the entry state: nothing typed is lost
@@ -279,9 +320,11 @@ void behaviour(rt::ScreenSetup& s, const svc::Services& services) {
     s.onClick("cmdCancel", [=]() {
         lockFields(true);
         editMode.set("");
-        if (list->selectedRow() >= 0) showRow(list->selectedRow());
+        if (list->selectedRow() >= 0)
+            showRow(list->selectedRow());
         else
-            for (auto c : {name, password, confirm}) c->setText("");
+            for (auto c : {name, password, confirm})
+                c->setText("");
         browseButtons(true);
     });
 
@@ -300,11 +343,25 @@ void behaviour(rt::ScreenSetup& s, const svc::Services& services) {
 } // namespace
 
 std::vector<rt::ScreenDefinition> signInScreens(const svc::Services& services) {
-    Layout signIn{"acod1", "استقبال", {1485, 2550, 7620, 6450}, true,
-                  {120, 1440, 7455, 2295}, {240, 3840}, 5040, 5640, 5520};
+    Layout signIn{"acod1",
+                  "استقبال",
+                  {1485, 2550, 7620, 6450},
+                  true,
+                  {120, 1440, 7455, 2295},
+                  {240, 3840},
+                  5040,
+                  5640,
+                  5520};
     // The twin nothing opens: no background, everything 960 twips higher.
-    Layout twin{"Form1", "Form1", {1485, 2550, 8220, 5355}, false,
-                {120, 480, 7215, 2295}, {120, 2880}, 4080, 4680, 4560};
+    Layout twin{"Form1",
+                "Form1",
+                {1485, 2550, 8220, 5355},
+                false,
+                {120, 480, 7215, 2295},
+                {120, 2880},
+                4080,
+                4680,
+                4560};
     std::vector<rt::ScreenDefinition> out;
     for (const Layout& l : {signIn, twin})
         out.push_back({design(l), [&services](rt::ScreenSetup& s) { behaviour(s, services); }});

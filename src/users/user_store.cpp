@@ -23,13 +23,16 @@ QString newConnectionName() {
 QSqlDatabase connect(const QString& name, const QString& path) {
     QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
     // mode=rw: a missing file is an error, never a new empty database.
-    QString uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded);
+    QString uri =
+        QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded);
     db.setDatabaseName(uri + "?mode=rw");
     db.setConnectOptions(QString("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     return db;
 }
 
-QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+QString text(const QVariant& v) {
+    return v.isNull() ? QString() : v.toString();
+}
 
 } // namespace
 
@@ -114,7 +117,8 @@ std::optional<std::vector<UserRecord>> UserStore::listAll() {
               type = q.record().indexOf("UserType"), id = q.record().indexOf("UserID");
     std::vector<UserRecord> rows;
     while (q.next())
-        rows.push_back({text(q.value(name)), text(q.value(pass)), text(q.value(type)), text(q.value(id))});
+        rows.push_back(
+            {text(q.value(name)), text(q.value(pass)), text(q.value(type)), text(q.value(id))});
     if (q.lastError().isValid()) {
         fail("la liste des utilisateurs ne peut pas être lue", q.lastError().text());
         return std::nullopt;
@@ -149,7 +153,8 @@ std::optional<int> UserStore::insert(int reservedId, const QString& username,
     q.addBindValue(id);
     if (!q.exec() || !q.next()) return abandon(q.lastError().text());
     if (q.value(0).toInt() > 0) {
-        if (!q.exec("SELECT MAX(UserID) FROM tblUsers") || !q.next()) return abandon(q.lastError().text());
+        if (!q.exec("SELECT MAX(UserID) FROM tblUsers") || !q.next())
+            return abandon(q.lastError().text());
         id = q.value(0).toInt() + 1;
     }
     q.prepare("INSERT INTO tblUsers (UserID, Username, Password, UserType) VALUES (?, ?, ?, ?)");

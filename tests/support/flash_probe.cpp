@@ -16,7 +16,8 @@
 
 int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication app(argc, argv);
     if (argc < 3) return 2;
     QDir out(QString::fromLocal8Bit(argv[1]));
@@ -40,7 +41,8 @@ int main(int argc, char** argv) {
         // The player says when the movie's first frames are drawn, or that
         // there is nothing to play.
         QString state;
-        while (clock.elapsed() < 30000 && (state = player->property("movieState").toString()).isEmpty()) {
+        while (clock.elapsed() < 30000 &&
+               (state = player->property("movieState").toString()).isEmpty()) {
             app.processEvents(QEventLoop::AllEvents, 5);
             QThread::msleep(1);
         }
@@ -49,11 +51,14 @@ int main(int argc, char** argv) {
         // Let a few frames pass, then look.
         QElapsedTimer wait;
         wait.start();
-        while (wait.elapsed() < 700) app.processEvents(QEventLoop::AllEvents, 20);
+        while (wait.elapsed() < 700)
+            app.processEvents(QEventLoop::AllEvents, 20);
         QPixmap shot = window.screen()->grabWindow(window.winId());
         shot.save(out.filePath(QString("%1.png").arg(i - 1)));
-        if (ready) std::printf("movie %d ready_ms=%lld\n", i - 1, readyMs);
-        else std::printf("movie %d %s\n", i - 1, state.isEmpty() ? "not_ready" : qPrintable(state));
+        if (ready)
+            std::printf("movie %d ready_ms=%lld\n", i - 1, readyMs);
+        else
+            std::printf("movie %d %s\n", i - 1, state.isEmpty() ? "not_ready" : qPrintable(state));
         std::fflush(stdout);
         if (i + 1 < argc) player->hide(); // covered by the next page
     }

@@ -21,7 +21,8 @@ void AppFolder::sql(const QString& statement) const {
         db.setDatabaseName(database());
         db.open();
         QSqlQuery q(db);
-        if (!q.exec(statement)) ADD_FAILURE() << statement.toStdString() << ": " << q.lastError().text().toStdString();
+        if (!q.exec(statement))
+            ADD_FAILURE() << statement.toStdString() << ": " << q.lastError().text().toStdString();
         db.close();
     }
     QSqlDatabase::removeDatabase("fixture");
@@ -34,8 +35,10 @@ QStringList AppFolder::column(const QString& query) const {
         db.setDatabaseName(database());
         db.open();
         QSqlQuery q(db);
-        if (!q.exec(query)) ADD_FAILURE() << query.toStdString() << ": " << q.lastError().text().toStdString();
-        while (q.next()) out << q.value(0).toString();
+        if (!q.exec(query))
+            ADD_FAILURE() << query.toStdString() << ": " << q.lastError().text().toStdString();
+        while (q.next())
+            out << q.value(0).toString();
         db.close();
     }
     QSqlDatabase::removeDatabase("fixture");
@@ -45,7 +48,8 @@ QStringList AppFolder::column(const QString& query) const {
 QJsonObject Drive::operator()(const QString& line) {
     QJsonObject reply = driver.handle(line);
     if (!reply.value("ok").toBool())
-        ADD_FAILURE() << line.toStdString() << " -> " << reply.value("error").toString().toStdString();
+        ADD_FAILURE() << line.toStdString() << " -> "
+                      << reply.value("error").toString().toStdString();
     return reply;
 }
 
@@ -56,13 +60,15 @@ QJsonObject Drive::control(const QString& path) {
 
 QStringList Drive::sounds() {
     QStringList out;
-    for (const auto& v : state().value("sounds").toArray()) out << v.toString();
+    for (const auto& v : state().value("sounds").toArray())
+        out << v.toString();
     return out;
 }
 
 QStringList Drive::loaded() {
     QStringList out;
-    for (const auto& v : state().value("loaded").toArray()) out << v.toString();
+    for (const auto& v : state().value("loaded").toArray())
+        out << v.toString();
     return out;
 }
 

@@ -31,7 +31,10 @@ rt::ScreenDesign design() {
     d.label("Label5", {3120, 4200, 2775, 855}).transparent();
     d.label("Label6", {10320, 4080, 2895, 975}).transparent();
     d.label("Label8", {10560, 1200, 2055, 1455}).transparent();
-    d.label("Textx1", {6720, 0, 3255, 495}).caption("Orvel").font(rt::Font::arial(18, true)).transparent();
+    d.label("Textx1", {6720, 0, 3255, 495})
+        .caption("Orvel")
+        .font(rt::Font::arial(18, true))
+        .transparent();
     d.label("Label3", {960, 3240, 615, 375}).hidden();
     d.label("Label2", {240, 3240, 615, 375}).hidden();
     d.label("Label1", {3120, 1320, 495, 375}).caption("0").hidden();
@@ -114,16 +117,22 @@ void behaviour(rt::ScreenSetup& s, const svc::Services& services) {
     };
     for (const auto& chain : chains) {
         std::vector<rt::ControlRef> timers;
-        for (const Step& step : chain) timers.push_back(c(step.timer));
+        for (const Step& step : chain)
+            timers.push_back(c(step.timer));
         for (const Step& step : chain) {
             std::vector<rt::ControlRef> shown, hidden;
-            for (const char* n : step.show) shown.push_back(c(n));
-            for (const char* n : step.hide) hidden.push_back(c(n));
+            for (const char* n : step.show)
+                shown.push_back(c(n));
+            for (const char* n : step.hide)
+                hidden.push_back(c(n));
             rt::ControlRef next = c(step.next);
             s.on(step.timer, Event::Timer, [=] {
-                for (const auto& r : shown) r->setVisible(true);
-                for (const auto& r : hidden) r->setVisible(false);
-                for (const auto& t : timers) t->setEnabled(t.name() == next.name());
+                for (const auto& r : shown)
+                    r->setVisible(true);
+                for (const auto& r : hidden)
+                    r->setVisible(false);
+                for (const auto& t : timers)
+                    t->setEnabled(t.name() == next.name());
             });
         }
     }

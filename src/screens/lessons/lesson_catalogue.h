@@ -12,10 +12,10 @@ namespace screens {
 struct TabLabel {
     QString name;
     rt::Rect box;
-    QString caption;      // the tab's text, where the drawn tab is blank
-    bool hand = true;     // the hand cursor, or the plain pointer
-    QString shows;        // the screen it shows; empty: no action
-    QStringList unloads;  // screens it unloads after showing
+    QString caption;     // the tab's text, where the drawn tab is blank
+    bool hand = true;    // the hand cursor, or the plain pointer
+    QString shows;       // the screen it shows; empty: no action
+    QStringList unloads; // screens it unloads after showing
 };
 
 // One page of a lesson family: a full-screen screen that plays one movie
@@ -23,15 +23,15 @@ struct TabLabel {
 struct LessonPage {
     QString screen;
     QString caption = QStringLiteral("Form1");
-    QString movie;        // "\swf\..." relative to the application folder; empty for a still
-    QString player;       // the Flash player, or the still picture
+    QString movie;  // "\swf\..." relative to the application folder; empty for a still
+    QString player; // the Flash player, or the still picture
     rt::Rect playerBox;
     std::vector<TabLabel> tabs;
     QString close = QStringLiteral("Image13");
     rt::Rect closeBox{0, 10920, 1695, 615};
-    QStringList closeList;     // unloaded in this order, each only if loaded
+    QStringList closeList;          // unloaded in this order, each only if loaded
     bool enablesArabicMenu = false; // its Unload sets BACCueil enabled (when loaded)
-    QString hiddenClose;       // a second copy of the close picture far below the page, doing nothing
+    QString hiddenClose; // a second copy of the close picture far below the page, doing nothing
 };
 
 // The 57 pages of the 15 lesson families.

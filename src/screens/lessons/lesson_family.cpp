@@ -16,8 +16,13 @@ rt::ScreenDesign design(const LessonPage& page) {
     else
         d.flash(page.player, page.playerBox);
     for (const TabLabel& t : page.tabs) {
-        auto label = d.label(t.name, t.box).transparent().caption(t.caption).font(kTabFont)
-                         .align(rt::Align::Centre).valign(rt::VAlign::Centre).fore(0xff1b2a4a);
+        auto label = d.label(t.name, t.box)
+                         .transparent()
+                         .caption(t.caption)
+                         .font(kTabFont)
+                         .align(rt::Align::Centre)
+                         .valign(rt::VAlign::Centre)
+                         .fore(0xff1b2a4a);
         // The little labels beside the tab row (" Suite", "Precedente" and
         // their "..." twins) read from the left in a smaller type; the taller
         // "..." labels share a place with a shorter one, so their dots go
@@ -44,16 +49,20 @@ void behaviour(rt::ScreenSetup& s, const LessonPage& page, const svc::Services& 
         if (t.shows.isEmpty()) continue;
         rt::ScreenRef target = s.screen(t.shows);
         std::vector<rt::ScreenRef> unloads;
-        for (const QString& u : t.unloads) unloads.push_back(s.screen(u));
+        for (const QString& u : t.unloads)
+            unloads.push_back(s.screen(u));
         s.onClick(t.name, [=] {
             target.show();
-            for (const auto& u : unloads) u.unload();
+            for (const auto& u : unloads)
+                u.unload();
         });
     }
     std::vector<rt::ScreenRef> closeList;
-    for (const QString& name : page.closeList) closeList.push_back(s.screen(name));
+    for (const QString& name : page.closeList)
+        closeList.push_back(s.screen(name));
     s.onClick(page.close, [=] {
-        for (const auto& screen : closeList) screen.unload();
+        for (const auto& screen : closeList)
+            screen.unload();
     });
     if (page.enablesArabicMenu) {
         // Only a menu that is loaded: loading it hidden would keep the
@@ -70,7 +79,8 @@ void behaviour(rt::ScreenSetup& s, const LessonPage& page, const svc::Services& 
 std::vector<rt::ScreenDefinition> lessonScreens(const svc::Services& services) {
     std::vector<rt::ScreenDefinition> out;
     for (const LessonPage& page : lessonPages())
-        out.push_back({design(page), [&page, &services](rt::ScreenSetup& s) { behaviour(s, page, services); }});
+        out.push_back({design(page),
+                       [&page, &services](rt::ScreenSetup& s) { behaviour(s, page, services); }});
     return out;
 }
 

@@ -14,8 +14,14 @@ constexpr rt::Colour kCaptionHover = 0xffffe08a;
 // A small caption button of the document column or a test panel.
 void captionButton(rt::ScreenDesign& d, const char* name, const char* caption, rt::Rect box,
                    const char* container = nullptr) {
-    auto b = d.button(name, box).caption(caption).font(kCaptionFont).fore(0xff1a3a6b)
-                 .back(kCaptionBack).hoverColours(0xff7a1010, kCaptionHover).border(0xff8a6d3b).hand();
+    auto b = d.button(name, box)
+                 .caption(caption)
+                 .font(kCaptionFont)
+                 .fore(0xff1a3a6b)
+                 .back(kCaptionBack)
+                 .hoverColours(0xff7a1010, kCaptionHover)
+                 .border(0xff8a6d3b)
+                 .hand();
     if (container) b.in(container);
 }
 
@@ -48,10 +54,18 @@ rt::ScreenDesign design() {
                  At{"ARB5", 8640, 1040}, At{"ARB6", 9360, 1035}, At{"rb7", 10095, 1040},
                  At{"rb8", 10800, 1040}})
         d.button(f.name, {2640, f.top, f.width, 495})
-            .picture("BACCueil/flash-word").hoverPicture("BACCueil/flash-word.on").hand().hidden();
+            .picture("BACCueil/flash-word")
+            .hoverPicture("BACCueil/flash-word.on")
+            .hand()
+            .hidden();
     // Exercise column.
-    for (At e : {At{"Ex3", 6615, 855}, At{"lbm6", 7800, 855}, At{"lbm7", 10095, 855}, At{"lbm8", 10815, 855}})
-        d.image(e.name, {1680, e.top, e.width, 495}).picture("BACCueil/exercises-word").stretch().hand().hidden();
+    for (At e : {At{"Ex3", 6615, 855}, At{"lbm6", 7800, 855}, At{"lbm7", 10095, 855},
+                 At{"lbm8", 10815, 855}})
+        d.image(e.name, {1680, e.top, e.width, 495})
+            .picture("BACCueil/exercises-word")
+            .stretch()
+            .hand()
+            .hidden();
 
     // Test column: two panels of lettered buttons.
     d.pictureBox("frd3", {240, 6240, 1100, 1420}).picture().hidden();
@@ -83,8 +97,14 @@ rt::ScreenDesign design() {
     d.image("Image2", {14040, 10320, 675, 90}).picture("BACCueil/line").stretch();
 
     // The close button lies over the second panel's lower left corner.
-    d.button("ARButton2", {0, 11040, 1095, 495}).caption("fermer").font(rt::Font::arial(10, true))
-        .fore(0xff7a1010).back(0xfffff1f0).hoverColours(0xffffffff, 0xffc0392b).border(0xffc0392b).hand();
+    d.button("ARButton2", {0, 11040, 1095, 495})
+        .caption("fermer")
+        .font(rt::Font::arial(10, true))
+        .fore(0xff7a1010)
+        .back(0xfffff1f0)
+        .hoverColours(0xffffffff, 0xffc0392b)
+        .border(0xffc0392b)
+        .hand();
 
     // Bars and lines that mark the group on view.
     d.image("lam3", {1275, 4200, 285, 5745}).picture().stretch().hidden();

@@ -5,8 +5,10 @@
 namespace screens {
 
 GroupSwitch::GroupSwitch(rt::ScreenSetup& s, const MenuGroups& groups) {
-    for (const char* c : groups.upper) upper_.push_back(s.control(c));
-    for (const char* c : groups.lower) lower_.push_back(s.control(c));
+    for (const char* c : groups.upper)
+        upper_.push_back(s.control(c));
+    for (const char* c : groups.lower)
+        lower_.push_back(s.control(c));
 }
 
 void GroupSwitch::showUpper(const std::vector<const char*>& keep) const {
@@ -20,8 +22,10 @@ void GroupSwitch::showUpper(const std::vector<const char*>& keep) const {
 }
 
 void GroupSwitch::showLower() const {
-    for (const auto& c : lower_) c->setVisible(true);
-    for (const auto& c : upper_) c->setVisible(false);
+    for (const auto& c : lower_)
+        c->setVisible(true);
+    for (const auto& c : upper_)
+        c->setVisible(false);
 }
 
 void attachMenu(rt::ScreenSetup& s, const svc::Services& services, const MenuGroups& groups,

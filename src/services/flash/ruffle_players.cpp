@@ -48,13 +48,15 @@ public:
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
-        if (!isMainFrame) return url.scheme() == "data" || url.scheme() == "blob" || url.scheme() == "about";
+        if (!isMainFrame)
+            return url.scheme() == "data" || url.scheme() == "blob" || url.scheme() == "about";
         return url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment) ==
                playerPage.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment);
     }
     QWebEnginePage* createWindow(WebWindowType) override { return nullptr; }
     // The emulator's messages are its own affair.
-    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override {}
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int,
+                                  const QString&) override {}
 };
 
 // One player: black until its movie's first frames are drawn (or until it
@@ -162,7 +164,8 @@ extern "C" Q_DECL_EXPORT ui::PlayerFactory* courseware_flash_players(const char*
     // keep their timers, so that their movies play on.
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     if (!flags.contains("--process-per-site")) {
-        flags += " --process-per-site --disable-background-timer-throttling --disable-background-networking";
+        flags += " --process-per-site --disable-background-timer-throttling "
+                 "--disable-background-networking";
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
     }
     return new flash::RufflePlayers(QString::fromUtf8(appDir), QString::fromUtf8(programDir));

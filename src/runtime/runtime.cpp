@@ -282,6 +282,19 @@ Screen* Runtime::coveringScreen(const Screen& screen, Point p) const {
 
 // --- pointer -------------------------------------------------------------------
 
+namespace {
+
+// Pointer events give the point relative to the control that receives them.
+EventArgs pointerAt(const Control& c, Point p) {
+    EventArgs args;
+    Point o = c.origin();
+    args.x = p.x - o.x;
+    args.y = p.y - o.y;
+    return args;
+}
+
+} // namespace
+
 void Runtime::setHover(Control* control) {
     Control* before = hover_.get();
     if (before == control) return;
@@ -311,12 +324,9 @@ void Runtime::pointerMove(Screen& screen, Point p, int buttons) {
         return;
     }
     setHover(hit);
-    EventArgs args;
+    EventArgs args = hit ? pointerAt(*hit, p) : EventArgs{};
     args.button = buttons;
     if (hit) {
-        Point o = hit->origin();
-        args.x = p.x - o.x;
-        args.y = p.y - o.y;
         raise(*hit, Event::MouseMove, args);
     } else {
         args.x = p.x;
@@ -340,11 +350,8 @@ Control* Runtime::pointerPress(Screen& screen, Point p, int button) {
         beginDrag(*hit);
         return hit;
     }
-    EventArgs args;
+    EventArgs args = pointerAt(*hit, p);
     args.button = button;
-    Point o = hit->origin();
-    args.x = p.x - o.x;
-    args.y = p.y - o.y;
     raise(*hit, Event::MouseDown, args);
     return hit;
 }
@@ -362,11 +369,8 @@ Control* Runtime::pointerRelease(Screen& screen, Point p, int button) {
         if (!screen.shown_ || !screen.enabled_) return nullptr;
         Control* target = hitTest(screen, p);
         if (!target || !target->effectivelyEnabled()) return nullptr;
-        EventArgs args;
+        EventArgs args = pointerAt(*target, p);
         args.source = source;
-        Point o = target->origin();
-        args.x = p.x - o.x;
-        args.y = p.y - o.y;
         raise(*target, Event::DragDrop, args);
         return target;
     }

@@ -34,19 +34,23 @@ struct Member {
     QString caption = QStringLiteral("Form1");
 };
 
+LessonPage pageOf(const Member& m, const QStringList& closeList, const QString& close) {
+    LessonPage p;
+    p.screen = m.screen;
+    p.caption = m.caption;
+    p.movie = m.movie;
+    p.player = m.player;
+    p.playerBox = m.box;
+    p.close = close;
+    p.closeList = closeList;
+    return p;
+}
+
 void addFamily(std::vector<LessonPage>& out, const std::vector<Member>& members,
                const std::vector<FamilyTab>& tabs, OwnTab own, const QStringList& closeList,
                QString close = "Image13") {
     for (std::size_t i = 0; i < members.size(); ++i) {
-        const Member& m = members[i];
-        LessonPage p;
-        p.screen = m.screen;
-        p.caption = m.caption;
-        p.movie = m.movie;
-        p.player = m.player;
-        p.playerBox = m.box;
-        p.close = close;
-        p.closeList = closeList;
+        LessonPage p = pageOf(members[i], closeList, close);
         for (std::size_t t = 0; t < tabs.size(); ++t) {
             // Tab t leads to member t when the family has one, else nowhere.
             QString target = t < members.size() ? members[t].screen : QString();
@@ -254,18 +258,8 @@ std::vector<LessonPage> build() {
             return TabLabel{name,   {left, 120, 1335, 615}, QString("Flash %1").arg(n), true, shows,
                             unloads};
         };
-        for (int i = 6; i <= 9; ++i) {
-            LessonPage p;
-            const Member& m = members[i - 1];
-            p.screen = m.screen;
-            p.caption = m.caption;
-            p.movie = m.movie;
-            p.player = m.player;
-            p.playerBox = m.box;
-            p.close = "Imax";
-            p.closeList = names("twlxf", 1, i == 6 ? 7 : 9);
-            out.push_back(p);
-        }
+        for (int i = 6; i <= 9; ++i)
+            out.push_back(pageOf(members[i - 1], names("twlxf", 1, i == 6 ? 7 : 9), "Imax"));
         LessonPage* pages = &out[first + 5];
         pages[0].tabs = {flash("Label9", 6, 7320, ""),
                          flash("Label8", 7, 9360, "twlxf7"),

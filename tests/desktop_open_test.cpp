@@ -84,12 +84,20 @@ TEST(DesktopOpen, ARealRunOpensDocumentsAndThePageFromTheArabicMenu) {
         xdotool.waitForFinished();
         QThread::msleep(400);
     };
+    // Waits until a window with this title is on view (the program may be slow to start).
+    auto waitFor = [&](const QString& title) {
+        QProcess xdotool;
+        xdotool.setProcessEnvironment(env);
+        xdotool.start("xdotool", {"search", "--sync", "--onlyvisible", "--name", title});
+        if (!xdotool.waitForFinished(30000)) xdotool.kill();
+        QThread::msleep(300);
+    };
     // Positions are design twips / 15 on a 1024 x 768 display.
-    QThread::msleep(1500);
+    waitFor("^استقبال$");
     pointer({"mousemove", "351", "566", "click", "1"}); // sign-in "OK"
-    QThread::msleep(800);
+    QThread::msleep(1000);
     pointer({"mousemove", "782", "351", "click", "1"}); // home: Arabic section
-    QThread::msleep(800);
+    waitFor("^Form1$");
     pointer({"mousemove", "133", "333"});               // upper half of the table
     pointer({"mousemove", "80", "476", "click", "1"});  // test 1, A
     pointer({"mousemove", "958", "739", "click", "1"}); // the line picture: web page

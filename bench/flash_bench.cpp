@@ -136,10 +136,10 @@ int main(int argc, char** argv) {
                 sibling.push_back(times[i].toDouble());
         }
         if (first.empty()) return 1;
-        std::fflush(stdout);
         std::printf("time to the first movie frame: first page %.0f ms, sibling page %.0f ms "
                     "(medians of %zu and %zu)\n",
                     median(first), median(sibling), first.size(), sibling.size());
+        std::fflush(stdout);
     }
     if (qEnvironmentVariable("FLASH_BENCH_PART") != "memory" &&
         !qEnvironmentVariableIsSet("FLASH_BENCH_TIMES_ONLY")) {

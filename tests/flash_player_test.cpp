@@ -60,4 +60,30 @@ TEST(FlashPlayer, AMovieDrawsAndAMissingOneStaysBlack) {
     }
 }
 
+TEST(FlashPlayer, ACrashedRendererLoadsItsMovieAgain) {
+    if (QStandardPaths::findExecutable("Xvfb").isEmpty()) GTEST_SKIP() << "needs Xvfb";
+    QString app = qEnvironmentVariable("COURSEWARE_APP_DIR");
+    QTemporaryDir out;
+    QProcess xvfb;
+    xvfb.start("Xvfb", {":85", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    ASSERT_TRUE(xvfb.waitForStarted());
+    for (int i = 0; i < 50 && !QFile::exists("/tmp/.X11-unix/X85"); ++i)
+        QThread::msleep(100);
+    QProcess probe;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", ":85");
+    env.remove("QT_QPA_PLATFORM");
+    env.insert("COURSEWARE_PROGRAM_DIR", app);
+    env.insert("FLASH_PROBE_CRASH", "1");
+    probe.setProcessEnvironment(env);
+    probe.start(qEnvironmentVariable("FLASH_PROBE"), {out.path(), app + "/swf/b7/meta1.swf"});
+    bool finished = probe.waitForFinished(120000);
+    QString said = QString::fromUtf8(probe.readAllStandardOutput());
+    xvfb.kill();
+    xvfb.waitForFinished();
+    ASSERT_TRUE(finished);
+    EXPECT_TRUE(said.contains("movie 1 reloaded_ms=")) << said.toStdString();
+    EXPECT_GT(colours(QImage(out.filePath("1.png"))), 30) << "the movie is back";
+}
+
 } // namespace

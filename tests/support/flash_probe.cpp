@@ -4,14 +4,18 @@
 //   flash_probe OUTDIR MOVIE [MOVIE...]
 // Writes OUTDIR/N.png for movie N and prints one line per movie:
 //   "movie N ready_ms=T", "movie N failed" (nothing to play) or "movie N not_ready".
+// With FLASH_PROBE_CRASH set, the renderer processes are killed once the
+// first movie plays, and "movie 1 reloaded_ms=T" tells when it plays again.
 #include "services/flash_loader.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QScreen>
 #include <QThread>
 #include <QWidget>
+#include <csignal>
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -48,6 +52,25 @@ int main(int argc, char** argv) {
         }
         bool ready = state == "playing";
         qint64 readyMs = clock.elapsed();
+        if (ready && i == 2 && qEnvironmentVariableIsSet("FLASH_PROBE_CRASH")) {
+            // Kill every WebEngine renderer: the player must load its movie again.
+            for (const QString& pid : QDir("/proc").entryList(QDir::Dirs)) {
+                QFile cmdline("/proc/" + pid + "/cmdline");
+                if (cmdline.open(QIODevice::ReadOnly) &&
+                    cmdline.readAll().contains("--type=renderer"))
+                    ::kill(pid.toInt(), SIGKILL);
+            }
+            QElapsedTimer again;
+            again.start();
+            while (again.elapsed() < 2000 && player->property("movieState").toString() == "playing")
+                app.processEvents(QEventLoop::AllEvents, 5);
+            while (again.elapsed() < 30000 &&
+                   player->property("movieState").toString() != "playing")
+                app.processEvents(QEventLoop::AllEvents, 5);
+            if (player->property("movieState").toString() == "playing")
+                std::printf("movie 1 reloaded_ms=%lld\n", again.elapsed());
+            std::fflush(stdout);
+        }
         // Let a few frames pass, then look.
         QElapsedTimer wait;
         wait.start();

@@ -13,6 +13,39 @@
 
 namespace {
 
+// A movie whose first frame asks to open a web page in place of itself and
+// a local file in a new window, on a green background.
+QByteArray escapingMovie() {
+    auto tag = [](int code, const QByteArray& body) {
+        QByteArray t;
+        quint16 head = quint16((code << 6) | 63);
+        t.append(char(head & 0xff)).append(char(head >> 8));
+        quint32 n = quint32(body.size());
+        for (int i = 0; i < 4; ++i)
+            t.append(char((n >> (8 * i)) & 0xff));
+        return t + body;
+    };
+    auto getUrl = [](const QByteArray& url, const QByteArray& target) {
+        QByteArray payload = url + '\0' + target + '\0';
+        QByteArray a;
+        a.append(char(0x83)).append(char(payload.size() & 0xff)).append(char(payload.size() >> 8));
+        return a + payload;
+    };
+    // Frame 8000 x 6000 twips: 5 bits of size (16), four 16-bit values.
+    QByteArray rect = QByteArray::fromHex("800000fa000000bb80");
+    QByteArray body = rect + QByteArray::fromHex("000c0a00"); // 12 frames a second, 10 frames
+    body += tag(9, QByteArray::fromHex("008000"));            // green background
+    body += tag(12, getUrl("http://example.invalid/escape.html", "_self") +
+                        getUrl("file:///etc/hostname", "_blank") + QByteArray(1, '\0'));
+    body += tag(1, {}) + tag(1, {}) + tag(0, {});
+    QByteArray swf = "FWS";
+    swf.append(char(6));
+    quint32 size = quint32(8 + body.size());
+    for (int i = 0; i < 4; ++i)
+        swf.append(char((size >> (8 * i)) & 0xff));
+    return swf + body;
+}
+
 int colours(const QImage& image) {
     QSet<QRgb> seen;
     for (int y = 0; y < image.height(); y += 5)
@@ -84,6 +117,38 @@ TEST(FlashPlayer, ACrashedRendererLoadsItsMovieAgain) {
     ASSERT_TRUE(finished);
     EXPECT_TRUE(said.contains("movie 1 reloaded_ms=")) << said.toStdString();
     EXPECT_GT(colours(QImage(out.filePath("1.png"))), 30) << "the movie is back";
+}
+
+TEST(FlashPlayer, AMovieCannotLeaveItsPage) {
+    if (QStandardPaths::findExecutable("Xvfb").isEmpty()) GTEST_SKIP() << "needs Xvfb";
+    QString program = qEnvironmentVariable("COURSEWARE_APP_DIR");
+    QTemporaryDir app, out;
+    QFile movie(app.filePath("escape.swf"));
+    movie.open(QIODevice::WriteOnly);
+    movie.write(escapingMovie());
+    movie.close();
+    QProcess xvfb;
+    xvfb.start("Xvfb", {":86", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    ASSERT_TRUE(xvfb.waitForStarted());
+    for (int i = 0; i < 50 && !QFile::exists("/tmp/.X11-unix/X86"); ++i)
+        QThread::msleep(100);
+    QProcess probe;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", ":86");
+    env.remove("QT_QPA_PLATFORM");
+    env.insert("COURSEWARE_PROGRAM_DIR", program);
+    env.insert("PROBE_APP_DIR", app.path());
+    probe.setProcessEnvironment(env);
+    probe.start(qEnvironmentVariable("FLASH_PROBE"), {out.path(), movie.fileName()});
+    bool finished = probe.waitForFinished(120000);
+    QString said = QString::fromUtf8(probe.readAllStandardOutput());
+    xvfb.kill();
+    xvfb.waitForFinished();
+    ASSERT_TRUE(finished);
+    EXPECT_TRUE(said.contains("movie 1 ready_ms=")) << said.toStdString();
+    // Still the movie's green page, not a page it asked for.
+    QImage shot(out.filePath("1.png"));
+    EXPECT_EQ(shot.pixel(400, 250), qRgb(0, 0x80, 0));
 }
 
 } // namespace

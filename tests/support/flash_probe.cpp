@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
     if (argc < 3) return 2;
     QDir out(QString::fromLocal8Bit(argv[1]));
     QString programDir = qEnvironmentVariable("COURSEWARE_PROGRAM_DIR");
-    svc::ProgramPlayers players(programDir, programDir);
+    QString appDir = qEnvironmentVariable("PROBE_APP_DIR", programDir);
+    svc::ProgramPlayers players(appDir, programDir);
     QWidget window;
     window.setGeometry(0, 0, 800, 500);
     window.setAutoFillBackground(true);

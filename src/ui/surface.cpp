@@ -285,9 +285,11 @@ void ScreenSurface::placeNative(const rt::Control& c) {
 void ScreenSurface::syncAllNatives() {
     for (const auto& c : screen_.controls()) {
         if (!natives_[c->index()]) continue;
+        // A new list takes its rows at once; later changes are gathered.
+        if (ListModel* model = models_[c->index()]) model->reset();
         for (auto p : {rt::Property::Caption, rt::Property::Text, rt::Property::Checked,
-                       rt::Property::Rows, rt::Property::Selection, rt::Property::Movie,
-                       rt::Property::Enabled, rt::Property::Visible})
+                       rt::Property::Selection, rt::Property::Movie, rt::Property::Enabled,
+                       rt::Property::Visible})
             syncNative(*c, p);
     }
     focusChanged();
@@ -312,8 +314,11 @@ void ScreenSurface::syncNative(rt::Control& c, rt::Property property) {
         else if (auto* frame = qobject_cast<QGroupBox*>(w)) {
             frame->setTitle(c.caption());
             // The colour is the title's only, not that of the fields inside.
-            frame->setStyleSheet(QString("QGroupBox::title { color: %1; }")
-                                     .arg(toQColor(c.design().foreColour).name()));
+            // An Arabic caption reads from the right edge.
+            frame->setStyleSheet(QString("QGroupBox::title { color: %1; subcontrol-origin: margin; "
+                                         "subcontrol-position: top %2; padding: 0 4px; }")
+                                     .arg(toQColor(c.design().foreColour).name(),
+                                          c.caption().isRightToLeft() ? "right" : "left"));
         }
         break;
     case rt::Property::Text:

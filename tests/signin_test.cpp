@@ -286,6 +286,13 @@ TEST(SignIn, AnUnusableDatabaseEndsTheProgramCleanly) {
              {"corrupt", [&](AppFolder& f) { overwrite(f, QByteArray(4096, 'x')); },
               "not a database"},
              {"no table", [](AppFolder& f) { f.sql("DROP TABLE tblUsers"); }, "no such table"},
+             // Read-only even for root: the immutable attribute, where the file system has it.
+             {"read-only",
+              [](AppFolder& f) {
+                  if (QProcess::execute("chattr", {"+i", f.database()}) != 0)
+                      QFile::setPermissions(f.database(), QFile::ReadOwner | QFile::ReadGroup);
+              },
+              "readonly"},
          }) {
         AppFolder f;
         c.spoil(f);
@@ -306,6 +313,7 @@ TEST(SignIn, AnUnusableDatabaseEndsTheProgramCleanly) {
         if (QFile in(f.database()); in.open(QIODevice::ReadOnly)) after = in.readAll();
         EXPECT_EQ(before, after) << c.name;
         EXPECT_EQ(QFile::exists(f.database()), std::string(c.name) != "missing") << "never created";
+        QProcess::execute("chattr", {"-i", f.database()});
     }
 }
 

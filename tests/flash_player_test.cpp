@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QMap>
 #include <QProcess>
 #include <QSet>
 #include <QStandardPaths>
@@ -54,6 +55,32 @@ int colours(const QImage& image) {
     return int(seen.size());
 }
 
+// Runs the movie probe on its own virtual display; returns what it printed,
+// or nothing when it could not finish.
+QString runProbe(const QString& display, const QStringList& args,
+                 const QMap<QString, QString>& extraEnv = {}) {
+    QProcess xvfb;
+    xvfb.start("Xvfb", {display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    if (!xvfb.waitForStarted()) return {};
+    QString socket = "/tmp/.X11-unix/X" + display.mid(1);
+    for (int i = 0; i < 50 && !QFile::exists(socket); ++i)
+        QThread::msleep(100);
+    QProcess probe;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", display);
+    env.remove("QT_QPA_PLATFORM");
+    env.insert("COURSEWARE_PROGRAM_DIR", qEnvironmentVariable("COURSEWARE_APP_DIR"));
+    for (auto it = extraEnv.begin(); it != extraEnv.end(); ++it)
+        env.insert(it.key(), it.value());
+    probe.setProcessEnvironment(env);
+    probe.start(qEnvironmentVariable("FLASH_PROBE"), args);
+    bool finished = probe.waitForFinished(120000);
+    QString said = QString::fromUtf8(probe.readAllStandardOutput());
+    xvfb.kill();
+    xvfb.waitForFinished();
+    return finished ? said : QString();
+}
+
 TEST(FlashPlayer, AMovieDrawsAndAMissingOneStaysBlack) {
     if (QStandardPaths::findExecutable("Xvfb").isEmpty()) GTEST_SKIP() << "needs Xvfb";
     QString app = qEnvironmentVariable("COURSEWARE_APP_DIR");
@@ -62,26 +89,8 @@ TEST(FlashPlayer, AMovieDrawsAndAMissingOneStaysBlack) {
     corrupt.open(QIODevice::WriteOnly);
     corrupt.write(QByteArray(3000, '\x5a'));
     corrupt.close();
-
-    QProcess xvfb;
-    xvfb.start("Xvfb", {":84", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-    ASSERT_TRUE(xvfb.waitForStarted());
-    for (int i = 0; i < 50 && !QFile::exists("/tmp/.X11-unix/X84"); ++i)
-        QThread::msleep(100);
-    QProcess probe;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", ":84");
-    env.remove("QT_QPA_PLATFORM");
-    env.insert("COURSEWARE_PROGRAM_DIR", app);
-    probe.setProcessEnvironment(env);
-    probe.start(
-        qEnvironmentVariable("FLASH_PROBE"),
-        {out.path(), app + "/swf/b8/abr1.swf", app + "/swf/nowhere.swf", corrupt.fileName()});
-    bool finished = probe.waitForFinished(120000);
-    QString said = QString::fromUtf8(probe.readAllStandardOutput());
-    xvfb.kill();
-    xvfb.waitForFinished();
-    ASSERT_TRUE(finished);
+    QString said = runProbe(":84", {out.path(), app + "/swf/b8/abr1.swf", app + "/swf/nowhere.swf",
+                                    corrupt.fileName()});
     EXPECT_TRUE(said.contains("movie 1 ready_ms=")) << said.toStdString();
     EXPECT_TRUE(said.contains("movie 2 failed")) << said.toStdString();
     EXPECT_GT(colours(QImage(out.filePath("1.png"))), 30) << "the movie's picture";
@@ -97,54 +106,20 @@ TEST(FlashPlayer, ACrashedRendererLoadsItsMovieAgain) {
     if (QStandardPaths::findExecutable("Xvfb").isEmpty()) GTEST_SKIP() << "needs Xvfb";
     QString app = qEnvironmentVariable("COURSEWARE_APP_DIR");
     QTemporaryDir out;
-    QProcess xvfb;
-    xvfb.start("Xvfb", {":85", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-    ASSERT_TRUE(xvfb.waitForStarted());
-    for (int i = 0; i < 50 && !QFile::exists("/tmp/.X11-unix/X85"); ++i)
-        QThread::msleep(100);
-    QProcess probe;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", ":85");
-    env.remove("QT_QPA_PLATFORM");
-    env.insert("COURSEWARE_PROGRAM_DIR", app);
-    env.insert("FLASH_PROBE_CRASH", "1");
-    probe.setProcessEnvironment(env);
-    probe.start(qEnvironmentVariable("FLASH_PROBE"), {out.path(), app + "/swf/b7/meta1.swf"});
-    bool finished = probe.waitForFinished(120000);
-    QString said = QString::fromUtf8(probe.readAllStandardOutput());
-    xvfb.kill();
-    xvfb.waitForFinished();
-    ASSERT_TRUE(finished);
+    QString said =
+        runProbe(":85", {out.path(), app + "/swf/b7/meta1.swf"}, {{"FLASH_PROBE_CRASH", "1"}});
     EXPECT_TRUE(said.contains("movie 1 reloaded_ms=")) << said.toStdString();
     EXPECT_GT(colours(QImage(out.filePath("1.png"))), 30) << "the movie is back";
 }
 
 TEST(FlashPlayer, AMovieCannotLeaveItsPage) {
     if (QStandardPaths::findExecutable("Xvfb").isEmpty()) GTEST_SKIP() << "needs Xvfb";
-    QString program = qEnvironmentVariable("COURSEWARE_APP_DIR");
     QTemporaryDir app, out;
     QFile movie(app.filePath("escape.swf"));
     movie.open(QIODevice::WriteOnly);
     movie.write(escapingMovie());
     movie.close();
-    QProcess xvfb;
-    xvfb.start("Xvfb", {":86", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-    ASSERT_TRUE(xvfb.waitForStarted());
-    for (int i = 0; i < 50 && !QFile::exists("/tmp/.X11-unix/X86"); ++i)
-        QThread::msleep(100);
-    QProcess probe;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", ":86");
-    env.remove("QT_QPA_PLATFORM");
-    env.insert("COURSEWARE_PROGRAM_DIR", program);
-    env.insert("PROBE_APP_DIR", app.path());
-    probe.setProcessEnvironment(env);
-    probe.start(qEnvironmentVariable("FLASH_PROBE"), {out.path(), movie.fileName()});
-    bool finished = probe.waitForFinished(120000);
-    QString said = QString::fromUtf8(probe.readAllStandardOutput());
-    xvfb.kill();
-    xvfb.waitForFinished();
-    ASSERT_TRUE(finished);
+    QString said = runProbe(":86", {out.path(), movie.fileName()}, {{"PROBE_APP_DIR", app.path()}});
     EXPECT_TRUE(said.contains("movie 1 ready_ms=")) << said.toStdString();
     // Still the movie's green page, not a page it asked for.
     QImage shot(out.filePath("1.png"));

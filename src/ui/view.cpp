@@ -247,9 +247,11 @@ void View::focusChanged(rt::Screen& screen) {
 }
 
 void View::hoverChanged(rt::Control* before, rt::Control* now) {
-    for (rt::Control* c : {before, now})
-        if (c)
-            if (ScreenSurface* s = surfaces_.value(&c->screen())) s->hoverChanged(before, now);
+    // Each surface concerned hears of it once, even when both lie on it.
+    ScreenSurface* first = before ? surfaces_.value(&before->screen()) : nullptr;
+    ScreenSurface* second = now ? surfaces_.value(&now->screen()) : nullptr;
+    if (first) first->hoverChanged(before, now);
+    if (second && second != first) second->hoverChanged(before, now);
 }
 
 void View::dragChanged() {

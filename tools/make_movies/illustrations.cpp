@@ -7,6 +7,17 @@
 
 namespace {
 
+// A heart, point down, `size` units from its centre to its point.
+QPainterPath heartShape(double size) {
+    double k = size / 14;
+    QPainterPath heart;
+    heart.moveTo(0, 14 * k);
+    heart.cubicTo(-24 * k, -2 * k, -14 * k, -22 * k, 0, -10 * k);
+    heart.cubicTo(14 * k, -22 * k, 24 * k, -2 * k, 0, 14 * k);
+    heart.closeSubpath();
+    return heart;
+}
+
 const double W = kPictureWidth;
 const double H = kPictureHeight;
 
@@ -840,12 +851,7 @@ void calf(Canvas& c, double t) {
     c.save();
     c.translate(318, 84);
     c.scale(0.85 + 0.2 * wave(t, 2));
-    QPainterPath heart;
-    heart.moveTo(0, 14);
-    heart.cubicTo(-24, -2, -14, -22, 0, -10);
-    heart.cubicTo(14, -22, 24, -2, 0, 14);
-    heart.closeSubpath();
-    c.fill(heart, QColor("#ef5a6f"));
+    c.fill(heartShape(14), QColor("#ef5a6f"));
     c.restore();
 }
 
@@ -1198,12 +1204,7 @@ void foetus(Canvas& c, double t) {
     foetusShape(c);
     c.translate(8, 4);
     c.scale(0.9 + 0.3 * wave(t, 8));
-    QPainterPath heart;
-    heart.moveTo(0, 8);
-    heart.cubicTo(-14, -1, -8, -12, 0, -6);
-    heart.cubicTo(8, -12, 14, -1, 0, 8);
-    heart.closeSubpath();
-    c.fill(heart, QColor("#e53950"));
+    c.fill(heartShape(8), QColor("#e53950"));
     c.restore();
     c.restore();
 }

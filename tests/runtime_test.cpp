@@ -17,8 +17,8 @@ struct World {
     QStringList log;
     QStringList problems;
 
-    explicit World(std::vector<ScreenDefinition> screens) {
-        problems = runtime.define(std::move(screens));
+    explicit World(std::vector<ScreenDefinition> screens, const QStringList& comingLater = {}) {
+        problems = runtime.define(std::move(screens), comingLater);
     }
     Screen& s(const QString& name) { return *runtime.screen(name); }
     Control& c(const QString& screen, const QString& control) {
@@ -281,8 +281,8 @@ TEST(Runtime, DragAndDrop) {
     EXPECT_TRUE(w.runtime.dragging());
     w.runtime.pointerMove(a, {500, 4500}, kLeftButton);
     EXPECT_EQ(w.runtime.drag().at, (Point{500, 4500}));
-    Control* target = w.runtime.pointerRelease(a, {500, 4500}, kLeftButton);
-    EXPECT_EQ(target, a.control("Target"));
+    ControlHandle target = w.runtime.pointerRelease(a, {500, 4500}, kLeftButton);
+    EXPECT_EQ(target.get(), a.control("Target"));
     EXPECT_EQ(log.take(), "a.Target.DragDrop(Auto)")
         << "no MouseMove during a drag, no Click after";
     EXPECT_TRUE(a.control("Auto")->visible());
@@ -345,15 +345,58 @@ TEST(Runtime, DefinitionProblemsNameTheirPlace) {
                   s.onClick("Missing", [] {});
                   s.control("b", "Nope");
                   s.screen("later");
+                  s.screen("soon");
               }},
-             {plain("b"), {}}});
+             {plain("b"), {}}},
+            {"soon"});
     QString all = w.problems.join('\n');
     EXPECT_TRUE(all.contains("a: control Twice is named twice")) << all.toStdString();
     EXPECT_TRUE(all.contains("a.Child: container NoBox does not exist")) << all.toStdString();
     EXPECT_TRUE(all.contains("bound to Missing, which does not exist")) << all.toStdString();
-    EXPECT_TRUE(all.contains("b.Nope is named by a handler but does not exist"))
+    EXPECT_TRUE(all.contains("a: a handler names b.Nope, which does not exist"))
         << all.toStdString();
-    EXPECT_EQ(w.runtime.missingScreens(), QStringList{"later"});
+    EXPECT_TRUE(all.contains("a: a handler names later, but there is no screen later"))
+        << all.toStdString();
+    EXPECT_FALSE(all.contains("soon")) << "a screen still to come may be shown";
+}
+
+// A control of a screen that is not defined is found at start-up, not by a
+// crash when its handler first runs.
+TEST(Runtime, AControlOfAnUnknownScreenIsAStartUpProblem) {
+    auto d = plain("a");
+    d.image("I", {0, 0, 1000, 1000});
+    World w({{d,
+              [](ScreenSetup& s) {
+                  auto gone = s.control("later", "Image1");
+                  s.onClick("I", [=] { gone->setVisible(false); });
+              }}},
+            {"later"});
+    EXPECT_EQ(w.problems,
+              QStringList{"a: a handler names later.Image1, but there is no screen later"});
+}
+
+// What the pointer functions return stays safe when the handler they ran
+// unloaded the control's screen.
+TEST(Runtime, PointerResultsOutliveAnUnloadingHandler) {
+    auto d = plain("a");
+    d.image("Piece", {0, 0, 1000, 1000}).autoDrag();
+    d.image("Close", {0, 4000, 1000, 1000});
+    World w({{d,
+              [](ScreenSetup& s) {
+                  auto self = s.self();
+                  s.on("Close", Event::DragDrop, [=] { self.unload(); });
+                  s.onClick("Close", [=] { self.unload(); });
+              }},
+             {plain("b"), {}}});
+    w.runtime.show(w.s("b"));
+    w.runtime.show(w.s("a"));
+    w.runtime.pointerPress(w.s("a"), {500, 500}, kLeftButton);
+    EXPECT_FALSE(w.runtime.pointerRelease(w.s("a"), {500, 4500}, kLeftButton))
+        << "the drop target went with its screen";
+    w.runtime.show(w.s("a"));
+    EXPECT_TRUE(w.runtime.pointerPress(w.s("a"), {500, 4500}, kLeftButton));
+    EXPECT_FALSE(w.runtime.pointerRelease(w.s("a"), {500, 4500}, kLeftButton))
+        << "the clicked control went with its screen";
 }
 
 } // namespace

@@ -46,7 +46,8 @@ int runProgram(const QString& appDir) {
     svc::DesktopLauncher launcher;
     svc::QtMessageBoxes messages;
     svc::Services services{appDir, &sound, &launcher, &messages};
-    QStringList problems = runtime.define(screens::programScreens(services));
+    QStringList problems =
+        runtime.define(screens::programScreens(services), screens::screensStillToCome());
     if (!problems.isEmpty()) {
         for (const QString& p : problems)
             std::fprintf(stderr, "%s\n", qPrintable(p));

@@ -45,7 +45,8 @@ void Runtime::warn(const QString& message) const {
     if (warn_) warn_(message);
 }
 
-QStringList Runtime::define(std::vector<ScreenDefinition> definitions) {
+QStringList Runtime::define(std::vector<ScreenDefinition> definitions,
+                            const QStringList& comingLater) {
     QStringList problems;
     std::vector<std::pair<ScreenClass*, std::function<void(ScreenSetup&)>>> pending;
     for (auto& d : definitions) {
@@ -60,26 +61,26 @@ QStringList Runtime::define(std::vector<ScreenDefinition> definitions) {
         pending.emplace_back(cls, std::move(d.behaviour));
     }
     // Handlers may name any screen, so references are checked once all are known.
-    std::vector<std::pair<QString, QString>> references;
     for (auto& [cls, behaviour] : pending) {
         if (!behaviour) continue;
+        std::vector<ScreenSetup::Reference> references;
         ScreenSetup setup(*this, *cls, problems);
         setup.references_ = &references;
         behaviour(setup);
-    }
-    QSet<QString> missing(missingScreens_.begin(), missingScreens_.end());
-    for (const auto& [screenName, controlName] : references) {
-        auto it = classes_.find(screenName);
-        if (it == classes_.end()) {
-            missing.insert(screenName);
-            continue;
+        const QString& from = cls->design.name();
+        for (const auto& r : references) {
+            auto it = classes_.find(r.screen);
+            if (it == classes_.end()) {
+                if (r.control.isEmpty() && comingLater.contains(r.screen)) continue;
+                problems << QString("%1: a handler names %2%3, but there is no screen %2")
+                                .arg(from, r.screen, r.control.isEmpty() ? "" : "." + r.control);
+                continue;
+            }
+            if (!r.control.isEmpty() && (*it)->design.indexOf(r.control) < 0)
+                problems << QString("%1: a handler names %2.%3, which does not exist")
+                                .arg(from, r.screen, r.control);
         }
-        if (!controlName.isEmpty() && (*it)->design.indexOf(controlName) < 0)
-            problems << QString("%1.%2 is named by a handler but does not exist")
-                            .arg(screenName, controlName);
     }
-    missingScreens_ = QStringList(missing.begin(), missing.end());
-    missingScreens_.sort();
     return problems;
 }
 
@@ -335,30 +336,31 @@ void Runtime::pointerMove(Screen& screen, Point p, int buttons) {
     }
 }
 
-Control* Runtime::pointerPress(Screen& screen, Point p, int button) {
-    if (!running_ || !screen.shown_ || !screen.enabled_) return nullptr;
+ControlHandle Runtime::pointerPress(Screen& screen, Point p, int button) {
+    if (!running_ || !screen.shown_ || !screen.enabled_) return {};
     // A click on a window that is not in front brings it forward first.
     if (active_ != &screen) front(screen);
-    if (!running_ || !screen.shown_) return nullptr;
+    if (!running_ || !screen.shown_) return {};
     pointerScreen_ = &screen;
     pointerAt_ = p;
     Control* hit = hitTest(screen, p);
     pressedScreen_ = &screen;
     pressed_ = ControlHandle(hit);
-    if (!hit || !hit->effectivelyEnabled()) return hit;
+    ControlHandle handle(hit);
+    if (!hit || !hit->effectivelyEnabled()) return handle;
     if (hit->design().autoDrag && button == kLeftButton) {
         beginDrag(*hit);
-        return hit;
+        return handle;
     }
     EventArgs args = pointerAt(*hit, p);
     args.button = button;
     raise(*hit, Event::MouseDown, args);
-    return hit;
+    return handle;
 }
 
-Control* Runtime::pointerRelease(Screen& screen, Point p, int button) {
+ControlHandle Runtime::pointerRelease(Screen& screen, Point p, int button) {
     (void)button;
-    if (!running_) return nullptr;
+    if (!running_) return {};
     pointerScreen_ = &screen;
     pointerAt_ = p;
     if (drag_.source) {
@@ -366,22 +368,24 @@ Control* Runtime::pointerRelease(Screen& screen, Point p, int button) {
         endDrag();
         pressed_ = {};
         pressedScreen_ = nullptr;
-        if (!screen.shown_ || !screen.enabled_) return nullptr;
+        if (!screen.shown_ || !screen.enabled_) return {};
         Control* target = hitTest(screen, p);
-        if (!target || !target->effectivelyEnabled()) return nullptr;
+        if (!target || !target->effectivelyEnabled()) return {};
+        ControlHandle handle(target);
         EventArgs args = pointerAt(*target, p);
         args.source = source;
         raise(*target, Event::DragDrop, args);
-        return target;
+        return handle;
     }
     Control* pressed = pressed_.get();
     bool samePlace = pressedScreen_ == &screen;
     pressed_ = {};
     pressedScreen_ = nullptr;
-    if (!pressed || !samePlace || !screen.shown_ || !screen.enabled_) return nullptr;
-    if (hitTest(screen, p) != pressed || !pressed->effectivelyEnabled()) return nullptr;
+    if (!pressed || !samePlace || !screen.shown_ || !screen.enabled_) return {};
+    if (hitTest(screen, p) != pressed || !pressed->effectivelyEnabled()) return {};
+    ControlHandle handle(pressed);
     raise(*pressed, Event::Click);
-    return pressed;
+    return handle;
 }
 
 void Runtime::beginDrag(Control& control) {
@@ -492,7 +496,7 @@ ScreenRef ScreenSetup::self() {
 }
 
 ScreenRef ScreenSetup::screen(const QString& screenName) {
-    if (references_) references_->emplace_back(screenName, QString());
+    if (references_) references_->push_back({screenName, QString()});
     return ScreenRef(&runtime_, screenName);
 }
 
@@ -501,7 +505,7 @@ ControlRef ScreenSetup::control(const QString& controlName) {
 }
 
 ControlRef ScreenSetup::control(const QString& screenName, const QString& controlName) {
-    if (references_) references_->emplace_back(screenName, controlName);
+    if (references_) references_->push_back({screenName, controlName});
     return ControlRef(&runtime_, screenName, controlName);
 }
 

@@ -53,10 +53,12 @@ public:
     ~Runtime();
 
     // Registers the program's screens, runs their set-up and checks every
-    // name their designs and handlers use. Returns the problems found.
-    QStringList define(std::vector<ScreenDefinition> definitions);
-    // Screens that handlers name but that are not defined.
-    const QStringList& missingScreens() const { return missingScreens_; }
+    // name their designs and handlers use: a screen, control or variable
+    // that does not exist is a problem naming its place. Returns the problems.
+    // `comingLater` names screens not built yet that handlers may only show;
+    // showing one does nothing but say so.
+    QStringList define(std::vector<ScreenDefinition> definitions,
+                       const QStringList& comingLater = {});
     bool isDefined(const QString& name) const { return classes_.contains(name); }
     QStringList definedScreens() const; // in definition order
 
@@ -90,10 +92,11 @@ public:
     Control* hitTest(const Screen& screen, Point p) const;
     Screen* coveringScreen(const Screen& screen, Point p) const;
     void pointerMove(Screen& screen, Point p, int buttons = 0);
-    // Returns the control that took the press (or nullptr).
-    Control* pointerPress(Screen& screen, Point p, int button);
-    // Returns the control that received a drop or a click.
-    Control* pointerRelease(Screen& screen, Point p, int button);
+    // Returns the control that took the press. Handlers may unload it: the
+    // handle then resolves to nothing.
+    ControlHandle pointerPress(Screen& screen, Point p, int button);
+    // Returns the control that received a drop or a click, as a handle.
+    ControlHandle pointerRelease(Screen& screen, Point p, int button);
     // The user clicked a row of a list view, an option button, typed in a text box.
     void clickRow(Control& listView, int row);
     void clickOption(Control& option);
@@ -153,7 +156,6 @@ private:
     Screen* active_ = nullptr;
     bool running_ = true;
     int exitStatus_ = 0;
-    QStringList missingScreens_;
 
     ControlHandle pressed_;
     Screen* pressedScreen_ = nullptr;
@@ -196,7 +198,11 @@ private:
     ScreenClass& cls_;
     QStringList& problems_;
     friend class Runtime;
-    std::vector<std::pair<QString, QString>>* references_ = nullptr;
+    struct Reference {
+        QString screen;
+        QString control; // empty: the screen itself
+    };
+    std::vector<Reference>* references_ = nullptr;
 };
 
 } // namespace rt

@@ -20,4 +20,10 @@ std::vector<rt::ScreenDefinition> programScreens(const svc::Services& services) 
     return all;
 }
 
+const QStringList& screensStillToCome() {
+    static const QStringList names = {"Bacfr",       "Bf81x",   "Bf82x",      "bicoqpoule",
+                                      "bicyclfleur", "bifleur", "bipoissons", "btawalod"};
+    return names;
+}
+
 } // namespace screens

@@ -13,4 +13,8 @@ inline const QString kStartScreen = QStringLiteral("acod1");
 // Every screen of the program, designs and behaviour.
 std::vector<rt::ScreenDefinition> programScreens(const svc::Services& services);
 
+// Screens that buttons already show but that are not built yet: showing
+// one does nothing.
+const QStringList& screensStillToCome();
+
 } // namespace screens

@@ -138,4 +138,21 @@ TEST(Driver, TheProgramOverAPipe) {
     EXPECT_EQ(p.exitCode(), 0);
 }
 
+// A NUL byte inside a line gets a reply of its own and swallows nothing.
+TEST(Driver, ALineWithANulByteIsAnsweredAlone) {
+    AppFolder folder;
+    QProcess p;
+    p.start(qEnvironmentVariable("COURSEWARE_EXE"), {"--drive", "--app-dir", folder.path()});
+    ASSERT_TRUE(p.waitForStarted());
+    const char input[] = "state\nsh\0ow aceuil2\nstate";
+    p.write(QByteArray(input, sizeof input - 1));
+    p.closeWriteChannel();
+    ASSERT_TRUE(p.waitForFinished(30000));
+    QStringList lines =
+        QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[1].contains("NUL")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].contains("\"loaded\":[\"acod1\"]")) << lines[2].toStdString();
+}
+
 } // namespace

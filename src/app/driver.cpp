@@ -78,19 +78,27 @@ void Driver::screenLoaded(rt::Screen& screen) {
 }
 
 int Driver::run(std::FILE* in, std::FILE* out) {
-    QByteArray buffer;
-    char chunk[4096];
-    while (!quit_ && std::fgets(chunk, sizeof chunk, in)) {
-        buffer += chunk;
-        if (!buffer.endsWith('\n') && !std::feof(in)) continue;
-        QString line = QString::fromUtf8(buffer).chopped(buffer.endsWith('\n') ? 1 : 0);
-        buffer.clear();
+    // Bytes, not C strings: a NUL inside a line must not swallow the rest of
+    // it and the next command, or a client waiting for one reply per line hangs.
+    QByteArray line;
+    auto answer = [&] {
         if (line.endsWith('\r')) line.chop(1);
-        QByteArray reply = handleLine(line);
+        QByteArray reply =
+            line.contains('\0')
+                ? QJsonDocument(failure("the line holds a NUL byte")).toJson(QJsonDocument::Compact)
+                : handleLine(QString::fromUtf8(line));
+        line.clear();
         std::fwrite(reply.constData(), 1, reply.size(), out);
         std::fputc('\n', out);
         std::fflush(out);
+    };
+    for (int c; !quit_ && (c = std::fgetc(in)) != EOF;) {
+        if (c == '\n')
+            answer();
+        else
+            line += char(c);
     }
+    if (!quit_ && !line.isEmpty()) answer();
     // Like the program: a non-zero status when it had to end on an error.
     return runtime_->running() ? 0 : runtime_->exitStatus();
 }
@@ -99,232 +107,271 @@ QByteArray Driver::handleLine(const QString& line) {
     return QJsonDocument(handle(line)).toJson(QJsonDocument::Compact);
 }
 
-QJsonObject Driver::handle(const QString& line) {
-    rt::Runtime& runtime = *runtime_;
-    QString trimmed = line.trimmed();
-    QStringList words = trimmed.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
-    if (words.isEmpty()) return failure("empty command");
-    const QString command = words[0];
-    auto need = [&](int count) {
+// One command line being answered: its words and the ways to read them. A
+// reading that fails throws the error reply.
+struct Driver::Call {
+    Driver& driver;
+    rt::Runtime& runtime;
+    QString line;
+    QStringList words;
+
+    const QString& command() const { return words[0]; }
+    [[noreturn]] static void fail(const QString& message) { throw Failure{message}; }
+
+    void need(int count) const {
         if (words.size() != count + 1)
-            throw Failure{QString("%1 takes %2 argument%3")
-                              .arg(command)
-                              .arg(count)
-                              .arg(count == 1 ? "" : "s")};
-    };
-    auto screenNamed = [&](const QString& name) -> rt::Screen& {
+            fail(QString("%1 takes %2 argument%3")
+                     .arg(command())
+                     .arg(count)
+                     .arg(count == 1 ? "" : "s"));
+    }
+    rt::Screen& screen(const QString& name) const {
         rt::Screen* s = runtime.screen(name);
-        if (!s) throw Failure{QString("unknown screen %1").arg(name)};
+        if (!s) fail(QString("unknown screen %1").arg(name));
         return *s;
-    };
+    }
     // "S.C": the screen and the index of the control in its design.
-    auto controlNamed = [&](const QString& path) -> std::pair<rt::Screen*, int> {
+    std::pair<rt::Screen*, int> control(const QString& path) const {
         int dot = path.indexOf('.');
-        if (dot <= 0) throw Failure{QString("%1 is not SCREEN.CONTROL").arg(path)};
-        rt::Screen& s = screenNamed(path.left(dot));
+        if (dot <= 0) fail(QString("%1 is not SCREEN.CONTROL").arg(path));
+        rt::Screen& s = screen(path.left(dot));
         int index = s.design().indexOf(path.mid(dot + 1));
-        if (index < 0) throw Failure{QString("unknown control %1").arg(path)};
+        if (index < 0) fail(QString("unknown control %1").arg(path));
         return {&s, index};
-    };
-    auto number = [&](const QString& text) {
+    }
+    int number(const QString& text) const {
         bool ok = false;
         int n = text.toInt(&ok);
-        if (!ok) throw Failure{QString("%1 is not a whole number").arg(text)};
+        if (!ok) fail(QString("%1 is not a whole number").arg(text));
         return n;
-    };
+    }
     // A point a real pointer can reach: the screen shown and not covered there.
-    auto reachable = [&](rt::Screen& s, rt::Point p) {
+    void reachable(rt::Screen& s, rt::Point p) const {
         if (rt::Screen* above = runtime.coveringScreen(s, p); above && s.isShown())
-            throw Failure{QString("%1 is covered there by %2").arg(s.name(), above->name())};
-    };
-    auto centreOf = [&](rt::Screen& s, int index) {
+            fail(QString("%1 is covered there by %2").arg(s.name(), above->name()));
+    }
+    rt::Point centreOf(rt::Screen& s, int index) const {
         if (rt::Control* c = s.control(index)) return c->absoluteBox().centre();
         return s.design().controls()[index].box.centre();
-    };
-    auto hitAt = [&](rt::Screen& s, rt::Point p) -> rt::Control* {
+    }
+    rt::Control* hitAt(rt::Screen& s, rt::Point p) const {
         if (!s.isShown() || !s.enabled()) return nullptr;
         return runtime.hitTest(s, p);
+    }
+    // A point of the screen where no control lies and nothing covers it.
+    rt::Point barePoint(rt::Screen& s) const {
+        if (!s.isShown()) fail(QString("%1 is not shown").arg(s.name()));
+        const rt::Rect& client = s.design().client();
+        for (int y = 60; y < client.height; y += 120)
+            for (int x = 60; x < client.width; x += 120)
+                if (!runtime.hitTest(s, {x, y}) && !runtime.coveringScreen(s, {x, y}))
+                    return {x, y};
+        fail(QString("%1 has no bare point in view").arg(s.name()));
+    }
+    // "S.C" or "S X Y" from the second word on: a screen and a point of it.
+    std::pair<rt::Screen*, rt::Point> place(bool atPoint) const {
+        if (atPoint) {
+            need(3);
+            return {&screen(words[1]), {number(words[2]), number(words[3])}};
+        }
+        need(1);
+        auto [s, index] = control(words[1]);
+        return {s, centreOf(*s, index)};
+    }
+};
+
+namespace {
+
+using Call = Driver::Call;
+const QJsonObject kOk{{"ok", true}};
+
+QJsonObject quitCommand(Call& c) {
+    c.driver.requestQuit();
+    return kOk;
+}
+
+QJsonObject stateCommand(Call& c) {
+    c.need(0);
+    return c.driver.state();
+}
+
+QJsonObject dumpCommand(Call& c) {
+    c.need(1);
+    c.screen(c.words[1]);
+    return c.driver.dump(c.words[1]);
+}
+
+QJsonObject shotCommand(Call& c) {
+    if (c.words.size() < 2) Call::fail("shot takes a file name");
+    QString file = c.line.trimmed();
+    file = file.mid(file.indexOf(' ') + 1).trimmed();
+    ui::View view(c.runtime, QRect(0, 0, 1024, 768), nullptr, true);
+    if (!view.grabDisplay().save(file, "PNG")) Call::fail(QString("cannot write %1").arg(file));
+    return kOk;
+}
+
+QJsonObject answerCommand(Call& c) {
+    c.need(1);
+    static const QHash<QString, svc::MessageAnswer> answers{{"OK", svc::MessageAnswer::Ok},
+                                                            {"Yes", svc::MessageAnswer::Yes},
+                                                            {"No", svc::MessageAnswer::No}};
+    auto it = answers.find(c.words[1]);
+    if (it == answers.end())
+        Call::fail(QString("unknown answer %1 (OK, Yes or No)").arg(c.words[1]));
+    c.driver.messages().queue(*it);
+    return kOk;
+}
+
+QJsonObject showCommand(Call& c) {
+    c.need(1);
+    c.runtime.show(c.screen(c.words[1]));
+    return kOk;
+}
+
+QJsonObject unloadCommand(Call& c) {
+    c.need(1);
+    c.runtime.unload(c.screen(c.words[1]));
+    return kOk;
+}
+
+QJsonObject frontCommand(Call& c) {
+    c.need(1);
+    rt::Screen& s = c.screen(c.words[1]);
+    if (!s.isShown()) Call::fail(QString("%1 is not shown").arg(s.name()));
+    if (!s.enabled()) Call::fail(QString("%1 is disabled").arg(s.name()));
+    c.runtime.front(s);
+    return kOk;
+}
+
+QJsonObject waitCommand(Call& c) {
+    c.need(1);
+    int ms = c.number(c.words[1]);
+    if (ms < 0) Call::fail("wait takes a time that is not negative");
+    return {{"ok", true}, {"ticks", c.runtime.advance(c.driver.clock(), ms)}};
+}
+
+QJsonObject clickCommand(Call& c) {
+    auto [s, p] = c.place(c.command() == "clickat");
+    c.reachable(*s, p);
+    // Named before the press: the click may unload what it hits.
+    QJsonValue hit = controlName(c.hitAt(*s, p));
+    if (s->isShown() && s->enabled()) {
+        c.runtime.pointerPress(*s, p, rt::kLeftButton);
+        c.runtime.pointerRelease(*s, p, rt::kLeftButton);
+    }
+    return {{"ok", true}, {"hit", hit}};
+}
+
+QJsonObject moveCommand(Call& c) {
+    rt::Screen* s;
+    rt::Point p;
+    if (c.command() == "moveat" || c.words.value(1).contains('.')) {
+        std::tie(s, p) = c.place(c.command() == "moveat");
+    } else {
+        c.need(1);
+        s = &c.screen(c.words[1]);
+        p = c.barePoint(*s);
+    }
+    c.reachable(*s, p);
+    QJsonValue hit = controlName(c.hitAt(*s, p));
+    c.runtime.pointerMove(*s, p);
+    return {{"ok", true}, {"hit", hit}};
+}
+
+QJsonObject dragCommand(Call& c) {
+    auto [screen, piece] = c.control(c.words.value(1));
+    rt::Screen& s = *screen;
+    rt::Point from = c.centreOf(s, piece);
+    rt::Point to;
+    if (c.command() == "drag") {
+        c.need(2);
+        auto [targetScreen, target] = c.control(c.words[2]);
+        if (targetScreen != &s) Call::fail("drag takes a piece and a target of the same screen");
+        to = c.centreOf(s, target);
+    } else {
+        c.need(3);
+        to = {c.number(c.words[2]), c.number(c.words[3])};
+    }
+    c.reachable(s, from);
+    c.reachable(s, to);
+    if (!s.isShown() || !s.enabled()) return {{"ok", true}, {"dropped_on", QJsonValue()}};
+    c.runtime.pointerPress(s, from, rt::kLeftButton);
+    bool dragging = c.runtime.dragging();
+    c.runtime.pointerMove(s, to, rt::kLeftButton);
+    // Named before the release: the drop may unload what it lands on.
+    QJsonValue dropped =
+        c.runtime.dragging() && dragging ? controlName(c.hitAt(s, to)) : QJsonValue();
+    c.runtime.pointerRelease(s, to, rt::kLeftButton);
+    return {{"ok", true}, {"dropped_on", dropped}};
+}
+
+// type, select and option: the user working a native control.
+QJsonObject nativeCommand(Call& c) {
+    struct Kind {
+        rt::Kind kind;
+        const char* what;
     };
+    static const QHash<QString, Kind> kinds{{"type", {rt::Kind::TextBox, "a text box"}},
+                                            {"select", {rt::Kind::ListView, "a list view"}},
+                                            {"option", {rt::Kind::Option, "an option button"}}};
+    const Kind wanted = kinds.value(c.command());
+    if (c.words.size() < 2) Call::fail(QString("%1 takes a control").arg(c.command()));
+    auto [s, index] = c.control(c.words[1]);
+    if (s->design().controls()[index].kind != wanted.kind)
+        Call::fail(QString("%1 is not %2").arg(c.words[1], wanted.what));
+    rt::Control* ctl = s->control(index);
+    if (!s->isShown() || !ctl) Call::fail(QString("%1 is not shown").arg(s->name()));
+    if (!s->enabled() || !ctl->effectivelyEnabled() || !ctl->effectivelyVisible())
+        Call::fail(QString("%1 is disabled or hidden").arg(c.words[1]));
+    if (wanted.kind == rt::Kind::TextBox) {
+        // The rest of the line after the control's name, possibly empty.
+        QString rest = c.line.mid(c.line.indexOf(c.words[1]) + c.words[1].size());
+        if (rest.startsWith(' ')) rest.remove(0, 1);
+        c.runtime.editText(*ctl, rest);
+    } else if (wanted.kind == rt::Kind::ListView) {
+        c.need(2);
+        int row = c.number(c.words[2]);
+        if (row < 0 || row >= ctl->rowCount())
+            Call::fail(QString("%1 has no row %2").arg(c.words[1]).arg(row));
+        c.runtime.clickRow(*ctl, row);
+    } else {
+        c.need(1);
+        c.runtime.clickOption(*ctl);
+    }
+    return kOk;
+}
 
+struct Command {
+    QJsonObject (*run)(Call&);
+    bool afterTheEnd; // still answered once the program has ended
+};
+
+const QHash<QString, Command>& commands() {
+    static const QHash<QString, Command> table{
+        {"quit", {quitCommand, true}},      {"state", {stateCommand, true}},
+        {"dump", {dumpCommand, true}},      {"shot", {shotCommand, true}},
+        {"answer", {answerCommand, true}},  {"show", {showCommand, false}},
+        {"unload", {unloadCommand, false}}, {"front", {frontCommand, false}},
+        {"wait", {waitCommand, false}},     {"click", {clickCommand, false}},
+        {"clickat", {clickCommand, false}}, {"move", {moveCommand, false}},
+        {"moveat", {moveCommand, false}},   {"drag", {dragCommand, false}},
+        {"dragat", {dragCommand, false}},   {"type", {nativeCommand, false}},
+        {"select", {nativeCommand, false}}, {"option", {nativeCommand, false}},
+    };
+    return table;
+}
+
+} // namespace
+
+QJsonObject Driver::handle(const QString& line) {
+    QStringList words = line.trimmed().split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+    if (words.isEmpty()) return failure("empty command");
+    auto it = commands().find(words[0]);
+    if (it == commands().end()) return failure(QString("unknown command %1").arg(words[0]));
+    if (!it->afterTheEnd && !runtime_->running()) return failure("the program has ended");
+    Call call{*this, *runtime_, line, words};
     try {
-        if (command == "quit") {
-            quit_ = true;
-            return {{"ok", true}};
-        }
-        if (command == "state") {
-            need(0);
-            return state();
-        }
-        if (command == "dump") {
-            need(1);
-            screenNamed(words[1]);
-            return dump(words[1]);
-        }
-        if (command == "shot") {
-            if (words.size() < 2) throw Failure{"shot takes a file name"};
-            QString file = trimmed.mid(trimmed.indexOf(' ') + 1).trimmed();
-            ui::View view(runtime, QRect(0, 0, 1024, 768), nullptr, true);
-            QImage image = view.grabDisplay();
-            if (!image.save(file, "PNG")) throw Failure{QString("cannot write %1").arg(file)};
-            return {{"ok", true}};
-        }
-        if (command == "answer") {
-            need(1);
-            const QString& b = words[1];
-            if (b == "OK")
-                messages_->queue(svc::MessageAnswer::Ok);
-            else if (b == "Yes")
-                messages_->queue(svc::MessageAnswer::Yes);
-            else if (b == "No")
-                messages_->queue(svc::MessageAnswer::No);
-            else
-                throw Failure{QString("unknown answer %1 (OK, Yes or No)").arg(b)};
-            return {{"ok", true}};
-        }
-        if (!runtime.running()) throw Failure{"the program has ended"};
-
-        if (command == "show" || command == "unload" || command == "front") {
-            need(1);
-            rt::Screen& s = screenNamed(words[1]);
-            if (command == "show")
-                runtime.show(s);
-            else if (command == "unload")
-                runtime.unload(s);
-            else {
-                if (!s.isShown()) throw Failure{QString("%1 is not shown").arg(s.name())};
-                if (!s.enabled()) throw Failure{QString("%1 is disabled").arg(s.name())};
-                runtime.front(s);
-            }
-            return {{"ok", true}};
-        }
-        if (command == "wait") {
-            need(1);
-            int ms = number(words[1]);
-            if (ms < 0) throw Failure{"wait takes a time that is not negative"};
-            int ticks = runtime.advance(clock_, ms);
-            return {{"ok", true}, {"ticks", ticks}};
-        }
-        if (command == "click" || command == "clickat") {
-            rt::Screen* s;
-            rt::Point p;
-            if (command == "click") {
-                need(1);
-                auto [screen, index] = controlNamed(words[1]);
-                s = screen;
-                p = centreOf(*s, index);
-            } else {
-                need(3);
-                s = &screenNamed(words[1]);
-                p = {number(words[2]), number(words[3])};
-            }
-            reachable(*s, p);
-            // Named before the press: the click may unload what it hits.
-            QJsonValue hit = controlName(hitAt(*s, p));
-            if (s->isShown() && s->enabled()) {
-                runtime.pointerPress(*s, p, rt::kLeftButton);
-                runtime.pointerRelease(*s, p, rt::kLeftButton);
-            }
-            return {{"ok", true}, {"hit", hit}};
-        }
-        if (command == "move" || command == "moveat") {
-            rt::Screen* s;
-            rt::Point p;
-            if (command == "moveat") {
-                need(3);
-                s = &screenNamed(words[1]);
-                p = {number(words[2]), number(words[3])};
-            } else {
-                need(1);
-                if (words[1].contains('.')) {
-                    auto [screen, index] = controlNamed(words[1]);
-                    s = screen;
-                    p = centreOf(*s, index);
-                } else {
-                    s = &screenNamed(words[1]);
-                    if (!s->isShown()) throw Failure{QString("%1 is not shown").arg(s->name())};
-                    // A point of the screen where no control lies and nothing covers it.
-                    bool found = false;
-                    const rt::Rect& client = s->design().client();
-                    for (int y = 60; y < client.height && !found; y += 120)
-                        for (int x = 60; x < client.width && !found; x += 120)
-                            if (!runtime.hitTest(*s, {x, y}) &&
-                                !runtime.coveringScreen(*s, {x, y})) {
-                                p = {x, y};
-                                found = true;
-                            }
-                    if (!found)
-                        throw Failure{QString("%1 has no bare point in view").arg(s->name())};
-                }
-            }
-            reachable(*s, p);
-            rt::Control* hit = hitAt(*s, p);
-            QJsonValue name = controlName(hit);
-            runtime.pointerMove(*s, p);
-            return {{"ok", true}, {"hit", name}};
-        }
-        if (command == "drag" || command == "dragat") {
-            auto [screen, piece] = controlNamed(words.value(1));
-            rt::Screen& s = *screen;
-            rt::Point from = centreOf(s, piece);
-            rt::Point to;
-            if (command == "drag") {
-                need(2);
-                auto [targetScreen, target] = controlNamed(words[2]);
-                if (targetScreen != &s)
-                    throw Failure{"drag takes a piece and a target of the same screen"};
-                to = centreOf(s, target);
-            } else {
-                need(3);
-                to = {number(words[2]), number(words[3])};
-            }
-            reachable(s, from);
-            reachable(s, to);
-            if (!s.isShown() || !s.enabled()) return {{"ok", true}, {"dropped_on", QJsonValue()}};
-            runtime.pointerPress(s, from, rt::kLeftButton);
-            bool dragging = runtime.dragging();
-            runtime.pointerMove(s, to, rt::kLeftButton);
-            // Named before the release: the drop may unload what it lands on.
-            QJsonValue dropped =
-                runtime.dragging() && dragging ? controlName(hitAt(s, to)) : QJsonValue();
-            runtime.pointerRelease(s, to, rt::kLeftButton);
-            return {{"ok", true}, {"dropped_on", dropped}};
-        }
-        if (command == "type" || command == "select" || command == "option") {
-            if (words.size() < 2) throw Failure{QString("%1 takes a control").arg(command)};
-            auto [s, index] = controlNamed(words[1]);
-            rt::Kind kind = s->design().controls()[index].kind;
-            rt::Kind wanted = command == "type"     ? rt::Kind::TextBox
-                              : command == "select" ? rt::Kind::ListView
-                                                    : rt::Kind::Option;
-            if (kind != wanted)
-                throw Failure{QString("%1 is not a%2")
-                                  .arg(words[1], command == "type"     ? " text box"
-                                                 : command == "select" ? " list view"
-                                                                       : "n option button")};
-            rt::Control* c = s->control(index);
-            if (!s->isShown() || !c) throw Failure{QString("%1 is not shown").arg(s->name())};
-            if (!s->enabled() || !c->effectivelyEnabled() || !c->effectivelyVisible())
-                throw Failure{QString("%1 is disabled or hidden").arg(words[1])};
-            if (command == "type") {
-                // The rest of the line after the control's name, possibly empty.
-                QString rest = line;
-                int at = rest.indexOf(words[1]);
-                rest = rest.mid(at + words[1].size());
-                if (rest.startsWith(' ')) rest.remove(0, 1);
-                runtime.editText(*c, rest);
-            } else if (command == "select") {
-                need(2);
-                int row = number(words[2]);
-                if (row < 0 || row >= c->rowCount())
-                    throw Failure{QString("%1 has no row %2").arg(words[1]).arg(row)};
-                runtime.clickRow(*c, row);
-            } else {
-                need(1);
-                runtime.clickOption(*c);
-            }
-            return {{"ok", true}};
-        }
-        return failure(QString("unknown command %1").arg(command));
+        return it->run(call);
     } catch (const Failure& f) {
         return failure(f.message);
     }

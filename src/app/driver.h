@@ -26,6 +26,7 @@ public:
     QJsonObject handle(const QString& line);
     QByteArray handleLine(const QString& line); // compact JSON, no newline
     bool quitRequested() const { return quit_; }
+    void requestQuit() { quit_ = true; }
     int run(std::FILE* in, std::FILE* out);
 
     rt::Runtime& runtime() { return *runtime_; }
@@ -41,6 +42,8 @@ public:
 
     // rt::RuntimeObserver: media players record their clip when their screen loads.
     void screenLoaded(rt::Screen& screen) override;
+
+    struct Call; // one command line being answered
 
 private:
     void start(std::vector<rt::ScreenDefinition> screens, const QString& startScreen);

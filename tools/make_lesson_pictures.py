@@ -17,6 +17,7 @@ Every position below is the one the program gives the control, in twips
 every run writes the same bytes.
 """
 
+import json
 import math
 import os
 import sys
@@ -179,137 +180,41 @@ class Family:
         self.headings = headings    # (text, left twips, right twips) over low tabs
 
 
-def top_row(labels, lefts, width=1695, blank=False):
-    return [Tab(label, (left, 120, width, 615), blank) for label, left in zip(labels, lefts)]
+FAMILY_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "screens",
+                            "lessons", "families.json")
 
 
-def arabic_numbered(word, count):
-    return ["%s %d" % (word, i) for i in range(1, count + 1)]
-
-
-FLASH_AR = "فلاش"
-EXERCISE_AR = "تمرين"
-
-VEGETATIVE_TABS = ["الرئدات", "الدرنات", "البصلات", "الإفتسال", "الترقيد", "التطعيم"]
+def union(boxes):
+    left = min(b[0] for b in boxes)
+    top = min(b[1] for b in boxes)
+    right = max(b[0] + b[2] for b in boxes)
+    bottom = max(b[1] + b[3] for b in boxes)
+    return (left, top, right - left, bottom - top)
 
 
 def families():
+    """The lesson pages of the family table that the program reads too."""
+    with open(FAMILY_TABLE, encoding="utf-8") as f:
+        table = json.load(f)
     out = []
-
-    def numbered_pages(prefix, count, players):
-        """Pages prefix1, prefix2 ... whose own tab is the n-th of the family."""
-        return [Page("%s%d" % (prefix, i + 1), i, players[i]) for i in range(count)]
-
-    out.append(Family(
-        "ar", "#e67e22", "التوالد عند الحيوانات",
-        top_row(arabic_numbered(FLASH_AR, 4), [13320, 11520, 9360, 7200]),
-        numbered_pages("meta", 4, [(0, 1800, 15255, 8415)] + [(120, 1800, 15255, 8415)] * 3)))
-
-    # The third tab is the exercise bicoqpoule, drawn as "flash 3".
-    out.append(Family(
-        "ar", "#c0392b", "تمارين: التوالد عند الحيوانات",
-        top_row(arabic_numbered(FLASH_AR, 3), [13320, 11400, 9360]),
-        numbered_pages("metax", 2, [(120, 1800, 15135, 8415), (120, 1920, 15135, 8295)])))
-
-    out.append(Family(
-        "ar", "#2e9b58", "التوالد عند النباتات الزهرية",
-        top_row(arabic_numbered(FLASH_AR, 6), [13320, 11400, 9360, 7320, 5280, 3360]),
-        numbered_pages("jber", 6, [(120, 1920, 15255, 8175), (120, 1920, 15255, 8295),
-                                   (120, 1920, 15255, 8295), (120, 1800, 15255, 8295),
-                                   (120, 1920, 15255, 8295), (120, 1920, 15255, 8295)])))
-
-    out.append(Family(
-        "ar", "#d14383", "التوالد عند الإنسان",
-        top_row(arabic_numbered(FLASH_AR, 5), [13320, 11400, 9240, 7200, 5280]),
-        numbered_pages("twl", 5, [(120, 1200, 15135, 9255), (120, 1200, 15135, 9255),
-                                  (120, 1200, 15135, 9135), (120, 1200, 15135, 9135),
-                                  (120, 1200, 15135, 9255)])))
-
-    out.append(Family(
-        "ar", "#7d4cc4", "تمارين: التوالد عند الإنسان",
-        top_row(["%s 1" % FLASH_AR, "%s 2" % EXERCISE_AR, "%s 3" % EXERCISE_AR], [13320, 11400, 9240]),
-        numbered_pages("twlx", 3, [(120, 1800, 15135, 8415), (0, 1800, 15135, 8415),
-                                   (120, 1920, 15135, 8415)])))
-
-    out.append(Family(
-        "ar", "#2e6fd1", "الوراثة عند الإنسان",
-        top_row(["%s 1" % FLASH_AR], [13320]),
-        [Page("wra1", 0, (120, 1800, 15135, 8415))]))
-
-    out.append(Family(
-        "ar", "#1a9bb8", "تمارين: الوراثة عند الإنسان",
-        top_row(["%s 1" % EXERCISE_AR], [13320]),
-        [Page("wrax1", 0, (120, 1800, 15135, 8415))]))
-
-    # Vegetative propagation: lower tabs under two headings.
-    out.append(Family(
-        "ar", "#16a085", "التكاثر الخضري عند النباتات",
-        [Tab(label, (left, 720, 1695, 495))
-         for label, left in zip(VEGETATIVE_TABS, [13320, 11520, 9360, 7320, 5400, 3480])],
-        [Page("tard", 0, (120, 2280, 15135, 8295)),
-         Page("tout", 1, (120, 2280, 15210, 8010), picture=True),
-         Page("tout3", 2, (120, 2280, 15255, 7935), picture=True),
-         Page("biTKTORnabswf1", 3, (120, 2280, 15255, 7935)),
-         Page("biTKTORnabswf2", 4, (120, 2280, 15255, 7935)),
-         Page("biTKTORnabswf3", 5, (120, 2280, 15255, 7935))],
-        headings=[("التكاثر الخضري الطبيعي", 9360, 15015),
-                  ("التكاثر الخضري الاصطناعي", 3480, 9015)]))
-
-    out.append(Family(
-        "ar", "#8a6240", "التوالد عند النباتات اللازهرية",
-        [Tab("السرخسيات", (7080, 120, 3015, 615)), Tab("الحزازيات", (11160, 120, 2295, 615))],
-        [Page("bifougere", 0, (120, 1920, 15135, 8295)),
-         Page("mouSWF", 1, (120, 1800, 15255, 8415))]))
-
-    flash_lefts = [3480, 5400, 7440, 9360, 11400, 13320]
-    out.append(Family(
-        "fr", "#a93fb8", "La reproduction chez les plantes à fleurs",
-        top_row([""] * 6, flash_lefts, 1335, blank=True),
-        numbered_pages("repfl", 6, [(120, 1200, 15135, 9255), (120, 1200, 15135, 9255),
-                                    (120, 1320, 15135, 9255), (120, 1200, 15135, 9255),
-                                    (120, 1200, 15135, 9255), (120, 1200, 15135, 9255)])))
-
-    out.append(Family(
-        "fr", "#4b4fc2", "La reproduction chez l'Homme",
-        top_row([""] * 6, flash_lefts, 1335, blank=True),
-        numbered_pages("repro", 6, [(120, 1080, 15135, 9375), (240, 1200, 15135, 9375)]
-                       + [(120, 1200, 15135, 9375)] * 4)))
-
-    # Nine pages in two parts: exercises 1 to 5, then blank tabs for Flash 6 to 9.
-    exercises = (top_row(["exercice1", "exercice2", "exercice3", "exercice4"], [5280, 7200, 9240, 11400])
-                 + [Tab("Ex :5", (13320, 120, 1095, 615))])
-    flashes_a = top_row([""] * 4, [7320, 9360, 11400, 13320], 1335, blank=True)
-    flashes_b = top_row([""] * 4, [7440, 9480, 11520, 13320], 1335, blank=True)
-    player = (120, 1200, 15135, 9375)
-    out.append(Family(
-        "fr", "#d49a12", "Exercices : la reproduction chez l'Homme",
-        exercises,
-        [Page("twlxf1", 0, player), Page("twlxf2", 1, player), Page("twlxf3", 2, player),
-         Page("twlxf4", 3, player),
-         # " Suite" and " ..." sit at the right end of the tab row.
-         Page("twlxf5", 4, player, plain_spots=[(14640, 240, 975, 735)]),
-         # "Precedente" and "   ..." sit left of the tabs, at the top edge.
-         Page("twlxf6", 0, player, tabs=flashes_a, plain_spots=[(5520, 0, 1455, 735)]),
-         Page("twlxf7", 1, player, tabs=flashes_b),
-         Page("twlxf8", 2, (120, 1320, 15135, 9375), tabs=flashes_a),
-         Page("twlxf9", 3, player, tabs=flashes_b)]))
-
-    out.append(Family(
-        "fr", "#4f6d8a", "Animal ovipare : fécondation externe",
-        [Tab("Flash1", (7080, 120, 3015, 615)), Tab("Flash2", (11160, 120, 2295, 615))],
-        [Page("fecoext1", 0, (120, 1200, 15135, 9255)),
-         Page("fecoext2", 1, (120, 1200, 15255, 9255))]))
-
-    out.append(Family(
-        "ar", "#86a01c", "تمارين: التوالد عند النباتات الزهرية",
-        top_row(arabic_numbered(EXERCISE_AR, 6), [13320, 11400, 9360, 7320, 5280, 3480]),
-        [Page("cyf%d" % i, i - 1, (120, 1920, 15255, 8295)) for i in (3, 4, 5)]))
-
-    out.append(Family(
-        "fr", "#8e2d5a", "Exercices : la reproduction chez les plantes à fleurs",
-        [Tab("exercice1", (9360, 120, 1695, 615)), Tab("exercice2", (11400, 120, 1575, 615)),
-         Tab("exe.. 3", (13320, 120, 1695, 615))],
-        [Page("Bf83x", 2, (120, 1200, 15135, 9375))]))
+    for fam in table["families"]:
+        pages = []
+        for p in fam["pages"]:
+            if p.get("exercise"):
+                continue            # drawn with its exercise
+            tabs = p.get("tabs", fam["tabs"])
+            drawn = [Tab(t["drawn"], tuple(t["box"]), blank=not t["drawn"]) for t in tabs if "drawn" in t]
+            own = next(i for i, t in enumerate(t for t in tabs if "drawn" in t) if t["shows"] == p["screen"])
+            loose = [t["box"] for t in tabs + p.get("extraTabs", []) if "drawn" not in t]
+            spots = [union(loose)] if loose else []
+            pages.append(Page(p["screen"], own, tuple(p["box"]), None if "tabs" not in p else drawn,
+                              plain_spots=spots, picture="still" in p))
+        if not pages:
+            continue
+        headings = [(h["text"], h["from"], h["to"]) for h in fam.get("headings", [])]
+        default_tabs = [Tab(t["drawn"], tuple(t["box"]), blank=not t["drawn"])
+                        for t in fam["tabs"] if "drawn" in t]
+        out.append(Family(fam["language"], fam["colour"], fam["title"], default_tabs, pages, headings))
     return out
 
 

@@ -58,12 +58,11 @@ void Driver::start(std::vector<rt::ScreenDefinition> definitions, const QString&
     services_.sound = sound_.get();
     services_.launcher = launcher_.get();
     services_.messages = messages_.get();
-    QStringList comingLater;
-    if (definitions.empty()) {
-        definitions = screens::programScreens(services_);
-        comingLater = screens::screensStillToCome();
-    }
-    problems_ = runtime_->define(std::move(definitions), comingLater);
+    const bool program = definitions.empty();
+    if (program) definitions = screens::programScreens(services_);
+    problems_ = runtime_->define(std::move(definitions),
+                                 program ? screens::screensStillToCome() : QStringList());
+    if (program) problems_ << screens::dataProblems();
     runtime_->addObserver(this);
     if (rt::Screen* s = runtime_->screen(startScreen)) runtime_->show(*s);
 }

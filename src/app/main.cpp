@@ -48,6 +48,7 @@ int runProgram(const QString& appDir) {
     svc::Services services{appDir, &sound, &launcher, &messages};
     QStringList problems =
         runtime.define(screens::programScreens(services), screens::screensStillToCome());
+    problems << screens::dataProblems();
     if (!problems.isEmpty()) {
         for (const QString& p : problems)
             std::fprintf(stderr, "%s\n", qPrintable(p));

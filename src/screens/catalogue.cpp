@@ -1,6 +1,7 @@
 #include "catalogue.h"
 
 #include "home/home.h"
+#include "lessons/families.h"
 #include "lessons/lessons.h"
 #include "menus/menus.h"
 #include "users/signin.h"
@@ -18,6 +19,10 @@ std::vector<rt::ScreenDefinition> programScreens(const svc::Services& services) 
     all.push_back(arabicMenu(services));
     add(lessonScreens(services));
     return all;
+}
+
+QStringList dataProblems() {
+    return familyTableProblems();
 }
 
 const QStringList& screensStillToCome() {

@@ -13,6 +13,9 @@ inline const QString kStartScreen = QStringLiteral("acod1");
 // Every screen of the program, designs and behaviour.
 std::vector<rt::ScreenDefinition> programScreens(const svc::Services& services);
 
+// Problems found in the screens' data tables (empty when they are sound).
+QStringList dataProblems();
+
 // Screens that buttons already show but that are not built yet: showing
 // one does nothing.
 const QStringList& screensStillToCome();

@@ -1,9 +1,14 @@
 #include "catalogue.h"
 
+#include <QFile>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cstdio>
+
 namespace {
 
-constexpr Language AR = Language::Arabic;
-constexpr Language FR = Language::French;
 using T = Theme;
 using P = Picture;
 
@@ -18,68 +23,65 @@ const char* const kExternalFr = "Animal ovipare (fécondation externe)";
 const char* const kFloweringFr = "La reproduction chez les plantes à fleurs";
 const char* const kHumanFr = "La reproduction chez l'Homme";
 
-// One row per movie. The page is the page where the movie is seen: the fourth
+// One row per movie: what it shows. Its file and language come from the
+// family table the program reads. The page is the page where the movie is seen: the fourth
 // page of repro plays 9tf5.swf and the fifth plays 9tf4.swf.
-const std::vector<Movie> kMovies = {
-    {"meta1", "swf/b7/meta1.swf", AR, T::Animals, kAnimals, "فلاش 1", P::Fertilisation},
-    {"meta2", "swf/b7/meta2.swf", AR, T::Animals, kAnimals, "فلاش 2", P::EggEmbryo},
-    {"meta3", "swf/b7/meta3.swf", AR, T::Animals, kAnimals, "فلاش 3", P::Tadpole},
-    {"meta4", "swf/b7/meta4.swf", AR, T::Animals, kAnimals, "فلاش 4", P::Calf},
-    {"metax1", "swf/b7/metx1.swf", AR, T::Animals, kOviparous, "فلاش 1", P::Hen},
-    {"metax2", "swf/b7/metx2.swf", AR, T::Animals, kOviparous, "فلاش 2", P::EggEmbryo},
-    {"jber1", "swf/b8/abr1.swf", AR, T::FloweringPlants, kFlowering, "فلاش 1", P::Flower},
-    {"jber2", "swf/b8/abr2.swf", AR, T::FloweringPlants, kFlowering, "فلاش 2", P::Pollination},
-    {"jber3", "swf/b8/abr3.swf", AR, T::FloweringPlants, kFlowering, "فلاش 3", P::PollenTube},
-    {"jber4", "swf/b8/abr4.swf", AR, T::FloweringPlants, kFlowering, "فلاش 4", P::Fruit},
-    {"jber5", "swf/b8/abr5.swf", AR, T::FloweringPlants, kFlowering, "فلاش 5", P::Germination},
-    {"jber6", "swf/b8/abr6.swf", AR, T::FloweringPlants, kFlowering, "فلاش 6", P::PlantGrowth},
-    {"twl1", "swf/b9/9t1.swf", AR, T::Human, kHuman, "فلاش 1", P::Ovulation},
-    {"twl2", "swf/b9/9t2.swf", AR, T::Human, kHuman, "فلاش 2", P::Fertilisation},
-    {"twl3", "swf/b9/9t3.swf", AR, T::Human, kHuman, "فلاش 3", P::CellDivision},
-    {"twl4", "swf/b9/9t4.swf", AR, T::Human, kHuman, "فلاش 4", P::Nidation},
-    {"twl5", "swf/b9/9t5.swf", AR, T::Human, kHuman, "فلاش 5", P::Foetus},
-    {"twlx1", "swf/b9/9tx1.swf", AR, T::Human, kHuman, "فلاش 1", P::Cycle},
-    {"twlx2", "swf/b9/9tx2.swf", AR, T::Human, kHuman, "تمرين 2", P::Ovulation},
-    {"twlx3", "swf/b9/9tx3.swf", AR, T::Human, kHuman, "تمرين 3", P::CellDivision},
-    {"wra1", "swf/b10/wr1.swf", AR, T::Heredity, kHeredity, "فلاش 1", P::Dna},
-    {"wrax1", "swf/b10/wrx1.swf", AR, T::Heredity, kHeredity, "تمرين 1", P::Chromosomes},
-    {"tard", "swf/toutard.swf", AR, T::Propagation, kPropagation, "الرئدات (توت الأرض)", P::Runner},
-    {"biTKTORnabswf1", "swf/BOUTUR.swf", AR, T::Propagation, kPropagation, "الإفتسال", P::Cutting},
-    {"biTKTORnabswf2", "swf/marcottage.swf", AR, T::Propagation, kPropagation, "الترقيد",
-     P::Layering},
-    {"biTKTORnabswf3", "swf/GREFFAGE.swf", AR, T::Propagation, kPropagation, "التطعيم",
-     P::Grafting},
-    {"bifougere", "swf/fougeres.swf", AR, T::NonFloweringPlants, kNonFlowering, "السرخسيات",
-     P::Fern},
-    {"mouSWF", "swf/MOUSSE.swf", AR, T::NonFloweringPlants, kNonFlowering, "الحزازيات", P::Moss},
-    {"repfl1", "swf/Rvp/Rvp1.swf", FR, T::FloweringPlants, kFloweringFr, "Flash 1", P::Flower},
-    {"repfl2", "swf/Rvp/Rvp2.swf", FR, T::FloweringPlants, kFloweringFr, "Flash 2", P::Pollination},
-    {"repfl3", "swf/Rvp/Rvp3.swf", FR, T::FloweringPlants, kFloweringFr, "Flash 3", P::PollenTube},
-    {"repfl4", "swf/Rvp/Rvp4.swf", FR, T::FloweringPlants, kFloweringFr, "Flash 4", P::Fruit},
-    {"repfl5", "swf/Rvp/Rvp5.swf", FR, T::FloweringPlants, kFloweringFr, "Flash 5", P::Germination},
-    {"repfl6", "swf/Rvp/Rvp6.swf", FR, T::FloweringPlants, kFloweringFr, "Flash 6", P::PlantGrowth},
-    {"repro1", "swf/b9fc/9tf1.swf", FR, T::Human, kHumanFr, "Flash 1", P::Cycle},
-    {"repro2", "swf/b9fc/9tf2.swf", FR, T::Human, kHumanFr, "Flash 2", P::Ovulation},
-    {"repro3", "swf/b9fc/9tf3.swf", FR, T::Human, kHumanFr, "Flash 3", P::Fertilisation},
-    {"repro4", "swf/b9fc/9tf5.swf", FR, T::Human, kHumanFr, "Flash 4", P::CellDivision},
-    {"repro5", "swf/b9fc/9tf4.swf", FR, T::Human, kHumanFr, "Flash 5", P::Nidation},
-    {"repro6", "swf/b9fc/9tf6.swf", FR, T::Human, kHumanFr, "Flash 6", P::Foetus},
-    {"twlxf1", "swf/b9f/9txf1.swf", FR, T::Human, kHumanFr, "Exercice 1", P::Ovulation},
-    {"twlxf2", "swf/b9f/9txf2.swf", FR, T::Human, kHumanFr, "Exercice 2", P::Fertilisation},
-    {"twlxf3", "swf/b9f/9txf3.swf", FR, T::Human, kHumanFr, "Exercice 3", P::CellDivision},
-    {"twlxf4", "swf/b9f/9txf4.swf", FR, T::Human, kHumanFr, "Exercice 4", P::Nidation},
-    {"twlxf5", "swf/b9f/9txf5.swf", FR, T::Human, kHumanFr, "Exercice 5", P::Foetus},
-    {"twlxf6", "swf/b9f/9txf6.swf", FR, T::Human, kHumanFr, "Flash 6", P::Cycle},
-    {"twlxf7", "swf/b9f/9txf7.swf", FR, T::Human, kHumanFr, "Flash 7", P::Ovulation},
-    {"twlxf8", "swf/b9f/9txf8.swf", FR, T::Human, kHumanFr, "Flash 8", P::Fertilisation},
-    {"twlxf9", "swf/b9f/9txf9.swf", FR, T::Human, kHumanFr, "Flash 9", P::Foetus},
-    {"fecoext1", "swf/Rafe1.swf", FR, T::Animals, kExternalFr, "Flash 1", P::Fish},
-    {"fecoext2", "swf/Rafe2.swf", FR, T::Animals, kExternalFr, "Flash 2", P::Tadpole},
-    {"cyf3", "swf/b8/abrx3.swf", AR, T::FloweringPlants, kFlowering, "تمرين 3", P::FlowerParts},
-    {"cyf4", "swf/b8/abrx4.swf", AR, T::FloweringPlants, kFlowering, "تمرين 4", P::Pollination},
-    {"cyf5", "swf/b8/abrx5.swf", AR, T::FloweringPlants, kFlowering, "تمرين 5", P::Fruit},
-    {"Bf83x", "swf/b8/abrx6.swf", FR, T::FloweringPlants, kFloweringFr, "Exercice 3",
-     P::FlowerParts},
+const std::vector<MovieRow> kMovies = {
+    {"meta1", T::Animals, kAnimals, "فلاش 1", P::Fertilisation},
+    {"meta2", T::Animals, kAnimals, "فلاش 2", P::EggEmbryo},
+    {"meta3", T::Animals, kAnimals, "فلاش 3", P::Tadpole},
+    {"meta4", T::Animals, kAnimals, "فلاش 4", P::Calf},
+    {"metax1", T::Animals, kOviparous, "فلاش 1", P::Hen},
+    {"metax2", T::Animals, kOviparous, "فلاش 2", P::EggEmbryo},
+    {"jber1", T::FloweringPlants, kFlowering, "فلاش 1", P::Flower},
+    {"jber2", T::FloweringPlants, kFlowering, "فلاش 2", P::Pollination},
+    {"jber3", T::FloweringPlants, kFlowering, "فلاش 3", P::PollenTube},
+    {"jber4", T::FloweringPlants, kFlowering, "فلاش 4", P::Fruit},
+    {"jber5", T::FloweringPlants, kFlowering, "فلاش 5", P::Germination},
+    {"jber6", T::FloweringPlants, kFlowering, "فلاش 6", P::PlantGrowth},
+    {"twl1", T::Human, kHuman, "فلاش 1", P::Ovulation},
+    {"twl2", T::Human, kHuman, "فلاش 2", P::Fertilisation},
+    {"twl3", T::Human, kHuman, "فلاش 3", P::CellDivision},
+    {"twl4", T::Human, kHuman, "فلاش 4", P::Nidation},
+    {"twl5", T::Human, kHuman, "فلاش 5", P::Foetus},
+    {"twlx1", T::Human, kHuman, "فلاش 1", P::Cycle},
+    {"twlx2", T::Human, kHuman, "تمرين 2", P::Ovulation},
+    {"twlx3", T::Human, kHuman, "تمرين 3", P::CellDivision},
+    {"wra1", T::Heredity, kHeredity, "فلاش 1", P::Dna},
+    {"wrax1", T::Heredity, kHeredity, "تمرين 1", P::Chromosomes},
+    {"tard", T::Propagation, kPropagation, "الرئدات (توت الأرض)", P::Runner},
+    {"biTKTORnabswf1", T::Propagation, kPropagation, "الإفتسال", P::Cutting},
+    {"biTKTORnabswf2", T::Propagation, kPropagation, "الترقيد", P::Layering},
+    {"biTKTORnabswf3", T::Propagation, kPropagation, "التطعيم", P::Grafting},
+    {"bifougere", T::NonFloweringPlants, kNonFlowering, "السرخسيات", P::Fern},
+    {"mouSWF", T::NonFloweringPlants, kNonFlowering, "الحزازيات", P::Moss},
+    {"repfl1", T::FloweringPlants, kFloweringFr, "Flash 1", P::Flower},
+    {"repfl2", T::FloweringPlants, kFloweringFr, "Flash 2", P::Pollination},
+    {"repfl3", T::FloweringPlants, kFloweringFr, "Flash 3", P::PollenTube},
+    {"repfl4", T::FloweringPlants, kFloweringFr, "Flash 4", P::Fruit},
+    {"repfl5", T::FloweringPlants, kFloweringFr, "Flash 5", P::Germination},
+    {"repfl6", T::FloweringPlants, kFloweringFr, "Flash 6", P::PlantGrowth},
+    {"repro1", T::Human, kHumanFr, "Flash 1", P::Cycle},
+    {"repro2", T::Human, kHumanFr, "Flash 2", P::Ovulation},
+    {"repro3", T::Human, kHumanFr, "Flash 3", P::Fertilisation},
+    {"repro4", T::Human, kHumanFr, "Flash 4", P::CellDivision},
+    {"repro5", T::Human, kHumanFr, "Flash 5", P::Nidation},
+    {"repro6", T::Human, kHumanFr, "Flash 6", P::Foetus},
+    {"twlxf1", T::Human, kHumanFr, "Exercice 1", P::Ovulation},
+    {"twlxf2", T::Human, kHumanFr, "Exercice 2", P::Fertilisation},
+    {"twlxf3", T::Human, kHumanFr, "Exercice 3", P::CellDivision},
+    {"twlxf4", T::Human, kHumanFr, "Exercice 4", P::Nidation},
+    {"twlxf5", T::Human, kHumanFr, "Exercice 5", P::Foetus},
+    {"twlxf6", T::Human, kHumanFr, "Flash 6", P::Cycle},
+    {"twlxf7", T::Human, kHumanFr, "Flash 7", P::Ovulation},
+    {"twlxf8", T::Human, kHumanFr, "Flash 8", P::Fertilisation},
+    {"twlxf9", T::Human, kHumanFr, "Flash 9", P::Foetus},
+    {"fecoext1", T::Animals, kExternalFr, "Flash 1", P::Fish},
+    {"fecoext2", T::Animals, kExternalFr, "Flash 2", P::Tadpole},
+    {"cyf3", T::FloweringPlants, kFlowering, "تمرين 3", P::FlowerParts},
+    {"cyf4", T::FloweringPlants, kFlowering, "تمرين 4", P::Pollination},
+    {"cyf5", T::FloweringPlants, kFlowering, "تمرين 5", P::Fruit},
+    {"Bf83x", T::FloweringPlants, kFloweringFr, "Exercice 3", P::FlowerParts},
 };
 
 struct Caption {
@@ -119,10 +121,6 @@ const Caption kCaptions[] = {
 
 } // namespace
 
-const std::vector<Movie>& movies() {
-    return kMovies;
-}
-
 const char* pictureCaption(Picture picture, Language language) {
     for (const Caption& c : kCaptions)
         if (c.picture == picture) return language == Language::Arabic ? c.arabic : c.french;
@@ -145,4 +143,64 @@ Colours themeColours(Theme theme) {
         return {QColor("#1e5ca6"), QColor("#e3edf9")};
     }
     return {};
+}
+
+namespace {
+
+struct MovieFile {
+    QString path;
+    Language language;
+};
+
+QHash<QString, MovieFile> movieFiles() {
+    QHash<QString, MovieFile> out;
+    QFile file(QStringLiteral(FAMILY_TABLE));
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "make_movies: cannot read %s\n", FAMILY_TABLE);
+        return out;
+    }
+    const QJsonArray families =
+        QJsonDocument::fromJson(file.readAll()).object().value("families").toArray();
+    for (const QJsonValue& f : families) {
+        const QJsonObject family = f.toObject();
+        const Language language =
+            family.value("language").toString() == "fr" ? Language::French : Language::Arabic;
+        for (const QJsonValue& p : family.value("pages").toArray()) {
+            const QJsonObject page = p.toObject();
+            QString movie = page.value("movie").toString();
+            if (movie.isEmpty()) continue;
+            // "\swf\b8\abr1.swf" as the program writes it becomes "swf/b8/abr1.swf".
+            movie.replace('\\', '/');
+            if (movie.startsWith('/')) movie.remove(0, 1);
+            out.insert(page.value("screen").toString(), {movie, language});
+        }
+    }
+    return out;
+}
+
+std::vector<Movie> resolve() {
+    QHash<QString, MovieFile> files = movieFiles();
+    std::vector<Movie> out;
+    for (const MovieRow& row : kMovies) {
+        auto it = files.find(QString::fromUtf8(row.screen));
+        if (it == files.end()) {
+            std::fprintf(stderr, "make_movies: %s plays no movie in the family table\n",
+                         row.screen);
+            return {};
+        }
+        out.push_back({row, it->path, it->language});
+        files.erase(it);
+    }
+    for (auto it = files.begin(); it != files.end(); ++it) {
+        std::fprintf(stderr, "make_movies: no row says what %s shows\n", qPrintable(it.key()));
+        return {};
+    }
+    return out;
+}
+
+} // namespace
+
+const std::vector<Movie>& movies() {
+    static const std::vector<Movie> all = resolve();
+    return all;
 }

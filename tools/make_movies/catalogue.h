@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 #include <vector>
 
 enum class Language { Arabic, French };
@@ -40,16 +41,24 @@ enum class Picture {
     Moss,
 };
 
-struct Movie {
+// What a movie shows.
+struct MovieRow {
     const char* screen; // the lesson screen that plays it
-    const char* path;   // relative to the application folder, "/" separated
-    Language language;
     Theme theme;
     const char* title; // the family's subject
     const char* page;  // the page, as its tab reads
     Picture picture;
 };
 
+// A movie with where it goes and the language of its family, both taken from
+// the family table of the program (FAMILY_TABLE).
+struct Movie : MovieRow {
+    QString path; // relative to the application folder, "/" separated
+    Language language = Language::Arabic;
+};
+
+// Every movie of the family table. Empty, with a message on standard error,
+// when the table and the rows here do not name the same screens.
 const std::vector<Movie>& movies();
 
 // What a picture shows, in each language ("" when the page label already says it).

@@ -128,6 +128,7 @@ int main(int argc, char** argv) {
     QElapsedTimer clock;
     clock.start();
     qint64 total = 0;
+    if (movies().empty()) return 1;
     for (const Movie& movie : movies()) {
         const Page page = pageFor(movie);
         SwfMovie swf(kStage, kFramesPerSecond, QColor(255, 255, 255));

@@ -43,13 +43,19 @@ Driver::Driver(const QString& appDir) : appDir_(appDir) {
     start({}, screens::kStartScreen);
 }
 
+Driver::Driver(const QString& appDir, const ScreenFactory& screens, const QString& startScreen)
+    : appDir_(appDir) {
+    start(screens, startScreen);
+}
+
 Driver::Driver(const QString& appDir, std::vector<rt::ScreenDefinition> screens,
                const QString& startScreen)
     : appDir_(appDir) {
-    start(std::move(screens), startScreen);
+    auto definitions = std::make_shared<std::vector<rt::ScreenDefinition>>(std::move(screens));
+    start([definitions](const svc::Services&) { return std::move(*definitions); }, startScreen);
 }
 
-void Driver::start(std::vector<rt::ScreenDefinition> definitions, const QString& startScreen) {
+void Driver::start(const ScreenFactory& screens, const QString& startScreen) {
     runtime_ = std::make_unique<rt::Runtime>(clock_);
     sound_ = std::make_unique<svc::RecordingSound>(appDir_);
     launcher_ = std::make_unique<svc::RecordingLauncher>();
@@ -58,8 +64,9 @@ void Driver::start(std::vector<rt::ScreenDefinition> definitions, const QString&
     services_.sound = sound_.get();
     services_.launcher = launcher_.get();
     services_.messages = messages_.get();
-    const bool program = definitions.empty();
-    if (program) definitions = screens::programScreens(services_);
+    const bool program = !screens;
+    std::vector<rt::ScreenDefinition> definitions =
+        program ? screens::programScreens(services_) : screens(services_);
     problems_ = runtime_->define(std::move(definitions),
                                  program ? screens::screensStillToCome() : QStringList());
     if (program) problems_ << screens::dataProblems();
@@ -200,11 +207,21 @@ QJsonObject dumpCommand(Call& c) {
     return c.driver.dump(c.words[1]);
 }
 
+// shot FILE at 1024 x 768; shotat WIDTH HEIGHT FILE at another display size.
 QJsonObject shotCommand(Call& c) {
-    if (c.words.size() < 2) Call::fail("shot takes a file name");
+    const bool sized = c.command() == "shotat";
+    if (c.words.size() < (sized ? 4 : 2))
+        Call::fail(sized ? "shotat takes a width, a height and a file name"
+                         : "shot takes a file name");
+    QSize size(1024, 768);
+    if (sized) size = QSize(c.number(c.words[1]), c.number(c.words[2]));
+    if (size.width() < 64 || size.height() < 48 || size.width() > 8192 || size.height() > 8192)
+        Call::fail("the display size is out of range");
+    // The rest of the line is the file name, spaces and all.
     QString file = c.line.trimmed();
-    file = file.mid(file.indexOf(' ') + 1).trimmed();
-    ui::View view(c.runtime, QRect(0, 0, 1024, 768), nullptr, true);
+    for (int skip = sized ? 3 : 1; skip > 0; --skip)
+        file = file.mid(file.indexOf(' ') + 1).trimmed();
+    ui::View view(c.runtime, QRect(QPoint(), size), nullptr, true);
     if (!view.grabDisplay().save(file, "PNG")) Call::fail(QString("cannot write %1").arg(file));
     return kOk;
 }
@@ -349,13 +366,14 @@ const QHash<QString, Command>& commands() {
     static const QHash<QString, Command> table{
         {"quit", {quitCommand, true}},      {"state", {stateCommand, true}},
         {"dump", {dumpCommand, true}},      {"shot", {shotCommand, true}},
-        {"answer", {answerCommand, true}},  {"show", {showCommand, false}},
-        {"unload", {unloadCommand, false}}, {"front", {frontCommand, false}},
-        {"wait", {waitCommand, false}},     {"click", {clickCommand, false}},
-        {"clickat", {clickCommand, false}}, {"move", {moveCommand, false}},
-        {"moveat", {moveCommand, false}},   {"drag", {dragCommand, false}},
-        {"dragat", {dragCommand, false}},   {"type", {nativeCommand, false}},
-        {"select", {nativeCommand, false}}, {"option", {nativeCommand, false}},
+        {"shotat", {shotCommand, true}},    {"answer", {answerCommand, true}},
+        {"show", {showCommand, false}},     {"unload", {unloadCommand, false}},
+        {"front", {frontCommand, false}},   {"wait", {waitCommand, false}},
+        {"click", {clickCommand, false}},   {"clickat", {clickCommand, false}},
+        {"move", {moveCommand, false}},     {"moveat", {moveCommand, false}},
+        {"drag", {dragCommand, false}},     {"dragat", {dragCommand, false}},
+        {"type", {nativeCommand, false}},   {"select", {nativeCommand, false}},
+        {"option", {nativeCommand, false}},
     };
     return table;
 }

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QString>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace app {
@@ -21,6 +22,9 @@ public:
     // Starts on the given screens instead (tests of the runtime).
     Driver(const QString& appDir, std::vector<rt::ScreenDefinition> screens,
            const QString& startScreen);
+    // Starts on screens made with the driver's own recording services.
+    using ScreenFactory = std::function<std::vector<rt::ScreenDefinition>(const svc::Services&)>;
+    Driver(const QString& appDir, const ScreenFactory& screens, const QString& startScreen);
     ~Driver() override;
 
     QJsonObject handle(const QString& line);
@@ -46,7 +50,7 @@ public:
     struct Call; // one command line being answered
 
 private:
-    void start(std::vector<rt::ScreenDefinition> screens, const QString& startScreen);
+    void start(const ScreenFactory& screens, const QString& startScreen);
 
     QString appDir_;
     rt::VirtualClock clock_;

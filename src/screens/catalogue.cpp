@@ -1,12 +1,29 @@
 #include "catalogue.h"
 
+#include "exercises/labelling.h"
 #include "home/home.h"
 #include "lessons/families.h"
 #include "lessons/lessons.h"
 #include "menus/menus.h"
+#include "screen_data.h"
 #include "users/signin.h"
 
+#include <QHash>
+
 namespace screens {
+
+namespace {
+
+// The engines that drive the screens written as data, by the name their
+// files give.
+const QHash<QString, Engine>& engines() {
+    static const QHash<QString, Engine> table{
+        {"labelling", labellingEngine},
+    };
+    return table;
+}
+
+} // namespace
 
 std::vector<rt::ScreenDefinition> programScreens(const svc::Services& services) {
     std::vector<rt::ScreenDefinition> all;
@@ -18,11 +35,21 @@ std::vector<rt::ScreenDefinition> programScreens(const svc::Services& services) 
     all.push_back(homeScreen(services));
     all.push_back(arabicMenu(services));
     add(lessonScreens(services));
+    for (const ScreenData& data : screenData())
+        if (engines().contains(data.engine))
+            all.push_back(dataScreen(data, services, engines().value(data.engine)));
     return all;
 }
 
 QStringList dataProblems() {
-    return familyTableProblems();
+    QStringList out = familyTableProblems();
+    out << screenDataProblems();
+    for (const ScreenData& data : screenData()) {
+        if (!engines().contains(data.engine))
+            out << QString("%1: engine %2 is unknown").arg(data.name, data.engine);
+        if (data.engine == "labelling") out << labellingProblems(data);
+    }
+    return out;
 }
 
 const QStringList& screensStillToCome() {

@@ -34,6 +34,8 @@ public:
     explicit Drive(const QString& appDir) : driver(appDir) {}
     Drive(const QString& appDir, std::vector<rt::ScreenDefinition> screens, const QString& start)
         : driver(appDir, std::move(screens), start) {}
+    Drive(const QString& appDir, const app::Driver::ScreenFactory& screens, const QString& start)
+        : driver(appDir, screens, start) {}
 
     QJsonObject operator()(const QString& line); // expects "ok": true
     QJsonObject raw(const QString& line) { return driver.handle(line); }

@@ -4,11 +4,17 @@
 // Without a size the picture is drawn at its own size. Qt SVG's warnings
 // (unsupported elements or attributes) go to standard error; the exit status
 // is 1 when the file does not parse or any warning was printed.
+//   svg2png --measure
+// reads lines "FAMILY<tab>PIXELS<tab>BOLD(0|1)<tab>TEXT" and answers each with
+// the width of the text in pixels as Qt lays it out (Arabic shaped), so that
+// the picture generators can fit words into their boxes.
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <cstdio>
+#include <cstring>
 
 static int warnings = 0;
 
@@ -20,6 +26,22 @@ static void countWarnings(QtMsgType type, const QMessageLogContext&, const QStri
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    if (argc == 2 && std::strcmp(argv[1], "--measure") == 0) {
+        char line[4096];
+        while (std::fgets(line, sizeof line, stdin)) {
+            QStringList f = QString::fromUtf8(line).chopped(1).split('\t');
+            double width = 0;
+            if (f.size() == 4) {
+                QFont font(f[0]);
+                font.setPixelSize(std::max(1, f[1].toInt()));
+                font.setBold(f[2] == "1");
+                width = QFontMetricsF(font).horizontalAdvance(f[3]);
+            }
+            std::printf("%.2f\n", width);
+            std::fflush(stdout);
+        }
+        return 0;
+    }
     if (argc != 3 && argc != 5) {
         std::fprintf(stderr, "usage: svg2png IN.svg OUT.png [WIDTH HEIGHT]\n");
         return 2;

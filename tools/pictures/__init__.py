@@ -1,0 +1,1 @@
+"""Picture generators of the courseware's screens (SVG under assets/)."""

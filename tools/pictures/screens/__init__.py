@@ -1,0 +1,1 @@
+"""One module per screen written as data: draw(data) writes the screen's pictures."""

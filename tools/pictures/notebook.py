@@ -134,12 +134,17 @@ def draw_tab(tab, own, family, page_colour, band_bottom):
 
 
 def plain_spot(box, band_bottom):
-    """A light blank tab where the program writes a label's caption itself."""
+    """A small button where loose labels write their captions themselves (a
+    word and the dots under it): it holds the whole of their boxes that lies
+    on the page, reaching over the band's edge if they do."""
     left, top, width, height = box
-    x, w = tw(left), min(tw(width), W - tw(left) + 6)
-    y = max(tw(top), 4.0)
-    return [path(tab_outline(x - 4, y, w + 8, band_bottom), fill="url(#blankTab)",
-                 stroke="#8a939e", stroke_width=1, stroke_linejoin="round")]
+    x = tw(left) - 4
+    right = min(tw(left + width) + 4, W - 2)
+    y = max(tw(top), 2.0)
+    bottom = max(tw(top + height), band_bottom) + 3
+    return [rect(x + 1, y + 2, right - x, bottom - y, rx=7, fill="#000000", fill_opacity=0.18),
+            rect(x, y, right - x, bottom - y, rx=7, fill="url(#blankTab)", stroke="#8a939e",
+                 stroke_width=1)]
 
 
 def heading(label, left, right, band_colour):

@@ -7,6 +7,7 @@
 //  - the sign-in window loading a table of 10,000 users into its list.
 // Prints the median of repeated runs, in milliseconds.
 #include "app/driver.h"
+#include "screens/screen_data.h"
 #include "ui/surface.h"
 #include "ui/view.h"
 #include "users/user_store.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QJsonArray>
 #include <QPainter>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -141,6 +143,72 @@ void dragBench() {
                 median(whole), median(part));
 }
 
+// Every labelling screen at 1920 x 1440: its first show (pictures rasterized,
+// one frame painted), one frame during a drag over it, and from the release
+// of an accepted drop to the repainted frame.
+void labellingBench() {
+    const QSize size(1920, 1440);
+    for (const screens::ScreenData& data : screens::screenData()) {
+        if (data.engine != "labelling") continue;
+        const QJsonArray targets =
+            data.json.value("labelling").toObject().value("targets").toArray();
+        if (targets.isEmpty()) continue;
+        std::vector<double> first, frames, drops;
+        for (int run = 0; run < 9; ++run) {
+            QTemporaryDir dir;
+            app::Driver driver(makeFolder(dir, 0));
+            auto& runtime = driver.runtime();
+            ui::View view(runtime, QRect(QPoint(), size), nullptr, true);
+            QImage frame(size, QImage::Format_RGB32);
+            rt::Screen& s = *runtime.screen(data.name);
+            first.push_back(timeMs([&] {
+                runtime.show(s);
+                paintFrame(view.surfaceOf(s), frame);
+            }));
+            ui::ScreenSurface* surface = view.surfaceOf(s);
+            for (const QJsonValue& v : targets) {
+                const QJsonObject t = v.toObject();
+                rt::Control* piece = s.control(t.value("piece").toString());
+                rt::Control* target = s.control(t.value("target").toString());
+                if (!piece || !target || !piece->effectivelyVisible()) continue;
+                rt::Point from = piece->absoluteBox().centre(), to = target->absoluteBox().centre();
+                runtime.pointerMove(s, from);
+                runtime.pointerPress(s, from, rt::kLeftButton);
+                for (int i = 1; i <= 6; ++i) {
+                    QRect before = surface->painter().dragRect(s);
+                    runtime.pointerMove(
+                        s, {from.x + (to.x - from.x) * i / 6, from.y + (to.y - from.y) * i / 6},
+                        rt::kLeftButton);
+                    QRect after = surface->painter().dragRect(s);
+                    frames.push_back(timeMs([&] {
+                        paintFrame(surface, frame,
+                                   QRegion(before.united(after).adjusted(-2, -2, 2, 2)));
+                    }));
+                }
+                // What an accepted drop changes: the piece, the target, its covers
+                // and shown pictures, the score label, and the drag picture's place.
+                QRegion changed(surface->painter().dragRect(s));
+                for (const char* key : {"covers", "shows"})
+                    for (const QJsonValue& n : t.value(key).toArray())
+                        if (rt::Control* c = s.control(n.toString()))
+                            changed += surface->painter().deviceRect(*c);
+                changed += surface->painter().deviceRect(*piece);
+                changed += surface->painter().deviceRect(*target);
+                if (rt::Control* score = s.control(
+                        data.json.value("labelling").toObject().value("score").toString()))
+                    changed += surface->painter().deviceRect(*score);
+                drops.push_back(timeMs([&] {
+                    runtime.pointerRelease(s, to, rt::kLeftButton);
+                    paintFrame(surface, frame, changed);
+                }));
+            }
+        }
+        std::printf("%s at 1920x1440: first show %.1f ms, drag frame %.2f ms, drop to repainted "
+                    "frame %.2f ms (medians)\n",
+                    qPrintable(data.name), median(first), median(frames), median(drops));
+    }
+}
+
 void userListBench() {
     std::vector<double> load;
     for (int run = 0; run < 7; ++run) {
@@ -167,6 +235,7 @@ int main(int argc, char** argv) {
     showBench({1024, 768});
     showBench({1920, 1440});
     dragBench();
+    labellingBench();
     userListBench();
     return 0;
 }

@@ -1,5 +1,6 @@
 // The labelling engine on small data screens, and the score label convention.
 #include "runtime/design_json.h"
+#include "runtime/events.h"
 #include "screens/exercises/labelling.h"
 #include "services/number_format.h"
 #include "support/helpers.h"
@@ -156,6 +157,46 @@ TEST(Labelling, FullScoreShowsTheCongratulationAndApplaudsOnceAtTwenty) {
     EXPECT_TRUE(full.visible("Done"));
     ASSERT_EQ(full.d->sounds().size(), 1);
     EXPECT_TRUE(full.d->sounds()[0].endsWith("applause.wav"));
+}
+
+TEST(Labelling, ListedAutomaticPiecesAlsoDragFromMouseDownAndAListedPanelHidesAtAClick) {
+    AppFolder folder;
+    screens::ScreenData data = screenData(R"({
+      "screen": "lab", "engine": "labelling",
+      "controls": [
+        {"kind": "label", "name": "Score", "box": [0, 0, 600, 400], "caption": "0"},
+        {"kind": "label", "name": "Panel", "box": [8000, 6000, 3000, 3000], "back": "#ffffff"},
+        {"kind": "image", "name": "T1", "box": [4000, 4000, 1000, 400]},
+        {"kind": "image", "name": "T2", "box": [6000, 4000, 1000, 400]},
+        {"kind": "image", "name": "Both", "box": [0, 2000, 1000, 400], "drag": "auto"},
+        {"kind": "image", "name": "Auto", "box": [2000, 2000, 1000, 400], "drag": "auto"}],
+      "labelling": {"variant": "plain", "score": "Score", "pressDrag": ["Both"],
+        "clickHides": ["Panel"], "targets": [
+          {"target": "T1", "piece": "Both", "step": 1}, {"target": "T2", "piece": "Auto", "step": 1}]}
+    })");
+    Drive d(
+        folder.path(),
+        [&](const svc::Services& services) {
+            return std::vector<rt::ScreenDefinition>{
+                screens::dataScreen(data, services, screens::labellingEngine)};
+        },
+        "lab");
+    rt::Runtime& runtime = d.driver.runtime();
+    rt::Screen& lab = *runtime.screen("lab");
+    // A right press: the listed piece drags from its MouseDown, the other does not.
+    runtime.pointerPress(lab, {2500, 2200}, rt::kRightButton);
+    EXPECT_FALSE(runtime.dragging());
+    runtime.pointerRelease(lab, {2500, 2200}, rt::kRightButton);
+    runtime.pointerPress(lab, {500, 2200}, rt::kRightButton);
+    EXPECT_TRUE(runtime.dragging());
+    runtime.pointerRelease(lab, {4500, 4200}, rt::kRightButton);
+    EXPECT_EQ(d.control("lab.Score")["caption"].toString(), "1");
+    // Both still start on a left press by themselves.
+    d("drag lab.Auto lab.T2");
+    EXPECT_EQ(d.control("lab.Score")["caption"].toString(), "2");
+    EXPECT_TRUE(d.control("lab.Panel")["visible"].toBool());
+    d("click lab.Panel");
+    EXPECT_FALSE(d.control("lab.Panel")["visible"].toBool());
 }
 
 TEST(Labelling, TableProblemsAreFound) {

@@ -92,8 +92,8 @@ void addControl(ScreenDesign& d, const QJsonObject& o, QStringList* problems) {
     const QString name = o.value("name").toString();
     Reader r{QString("%1.%2").arg(d.name(), name), problems};
     for (auto it = o.begin(); it != o.end(); ++it)
-        if (!designKeys().contains(it.key()) && !it.key().startsWith('_') && it.key() != "word" &&
-            it.key() != "dragWord" && it.key() != "note")
+        if (!designKeys().contains(it.key()) && !it.key().startsWith('_') &&
+            !kContentKeys.contains(it.key()))
             r.problem(QString("key %1 is unknown").arg(it.key()));
     auto kind = kinds().find(o.value("kind").toString());
     if (kind == kinds().end()) {

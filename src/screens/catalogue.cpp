@@ -53,8 +53,8 @@ QStringList dataProblems() {
 }
 
 const QStringList& screensStillToCome() {
-    static const QStringList names = {"Bacfr",       "Bf81x",   "Bf82x",      "bicoqpoule",
-                                      "bicyclfleur", "bifleur", "bipoissons", "btawalod"};
+    static const QStringList names = {"Bacfr",   "Bf81x",      "Bf82x",   "bicyclfleur",
+                                      "bifleur", "bipoissons", "btawalod"};
     return names;
 }
 

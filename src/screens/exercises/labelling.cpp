@@ -82,12 +82,24 @@ void labellingEngine(rt::ScreenSetup& s, const ScreenData& data, const svc::Serv
     // bare screen.
     if (variant != Variant::Plain) s.on(rt::Event::MouseMove, [=] { latch.clear(); });
 
-    // Pieces begun by a press take the drag from their MouseDown.
+    // Pieces begun by a press take the drag from their MouseDown; so do the
+    // automatic pieces listed in "pressDrag", whose MouseDown a press of
+    // another button than the left one still raises.
+    QStringList pressStarted = namesOf(labelling.value("pressDrag"));
     for (const QJsonValue& v : data.json.value("controls").toArray()) {
         const QJsonObject c = v.toObject();
-        if (c.value("drag").toString() != "press") continue;
-        rt::ControlRef piece = s.control(c.value("name").toString());
-        s.on(piece.name(), rt::Event::MouseDown, [=] { piece->beginDrag(); });
+        if (c.value("drag").toString() == "press") pressStarted << c.value("name").toString();
+    }
+    for (const QString& name : pressStarted) {
+        rt::ControlRef piece = s.control(name);
+        s.on(name, rt::Event::MouseDown, [=] { piece->beginDrag(); });
+    }
+
+    // A panel laid over part of the drawing goes at the first click and
+    // stays away until the screen is unloaded.
+    for (const QString& name : namesOf(labelling.value("clickHides"))) {
+        rt::ControlRef panel = s.control(name);
+        s.onClick(name, [=] { panel->setVisible(false); });
     }
 
     rt::ControlRef congratulation;

@@ -12,7 +12,10 @@ namespace screens {
 //     "score": "Label1",                 // the score label
 //     "congratulation": "Image19",       // fullScore: shown at "20"
 //     "targets": [
-//       {"target": "Image12", "piece": "Image6", "step": 2, "covers": [], "shows": []}, ...]}
+//       {"target": "Image12", "piece": "Image6", "step": 2, "covers": [], "shows": []}, ...],
+//     "pressDrag": ["Image11"],          // optional: automatic pieces that also
+//                                        // begin their drag from MouseDown
+//     "clickHides": ["Label3"]}          // optional: controls a click hides
 //
 // Pieces whose design row says "drag": "press" begin their drag from their
 // MouseDown, whatever the button; "drag": "auto" pieces start on a left press.

@@ -42,9 +42,13 @@ TabLabel tabOf(const QJsonObject& o) {
     return t;
 }
 
-CloseControl closeOf(const QJsonObject& o) {
-    return {o.value("name").toString(), boxOf(o.value("box")),
-            o.value("kind").toString() == "label", namesOf(o.value("unloads"))};
+// A close picture of other proportions than the common one has its own:
+// "picture": true names "<screen>/<control>".
+CloseControl closeOf(const QJsonObject& o, const QString& screen) {
+    CloseControl c{o.value("name").toString(), boxOf(o.value("box")),
+                   o.value("kind").toString() == "label", namesOf(o.value("unloads"))};
+    if (o.value("picture").toBool()) c.picture = screen + '/' + c.name;
+    return c;
 }
 
 struct Table {
@@ -84,9 +88,9 @@ void readPage(Table& table, const QJsonObject& family, const QJsonObject& o,
     const QJsonObject pageClose = o.value("close").toObject();
     for (auto it = pageClose.begin(); it != pageClose.end(); ++it)
         close.insert(it.key(), it.value());
-    p.closes.push_back(closeOf(close));
+    p.closes.push_back(closeOf(close, p.screen));
     for (const QJsonValue& v : o.value("moreCloses").toArray())
-        p.closes.push_back(closeOf(v.toObject()));
+        p.closes.push_back(closeOf(v.toObject(), p.screen));
     for (const CloseControl& c : p.closes)
         if (c.name.isEmpty() || c.unloads.isEmpty())
             table.problems << QString("family table: %1 has a close control without a name or a "
@@ -172,7 +176,7 @@ void addNavigation(rt::ScreenDesign& d, const FamilyPage& page) {
         if (c.label)
             d.label(c.name, c.box).transparent().hand();
         else
-            d.image(c.name, c.box).picture("common/close").stretch().hand();
+            d.image(c.name, c.box).picture(c.picture).stretch().hand();
     }
     if (page.inertClose)
         d.image(page.inertClose->name, page.inertClose->box).picture("common/close").stretch();

@@ -33,6 +33,7 @@ struct CloseControl {
     rt::Rect box;
     bool label = false;  // a transparent label instead of the close picture
     QStringList unloads; // each unloaded in this order, only if loaded
+    QString picture = QStringLiteral("common/close"); // drawn to the proportions of its box
 };
 
 enum class FamilyRule {

@@ -49,12 +49,23 @@ TEST(ApplausePath, TheNinthRightDropApplaudsOnceInARealWindow) {
     ASSERT_TRUE(QFile::copy(qEnvironmentVariable("COURSEWARE_APP_DIR") + "/applause.wav",
                             app.filePath("applause.wav")));
 
-    const QString display = ":86";
+    // A display number no other virtual display holds.
     QProcess xvfb;
-    xvfb.start("Xvfb", {display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-    ASSERT_TRUE(xvfb.waitForStarted());
-    for (int i = 0; i < 50 && !QFile::exists("/tmp/.X11-unix/X86"); ++i)
-        QThread::msleep(100);
+    QString display;
+    for (int n = 140; n < 200 && display.isEmpty(); ++n) {
+        if (QFile::exists(QString("/tmp/.X%1-lock").arg(n))) continue;
+        xvfb.start("Xvfb",
+                   {QString(":%1").arg(n), "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+        if (!xvfb.waitForStarted()) continue;
+        const QString socket = QString("/tmp/.X11-unix/X%1").arg(n);
+        for (int i = 0; i < 50 && !QFile::exists(socket) && xvfb.state() == QProcess::Running; ++i)
+            QThread::msleep(100);
+        if (QFile::exists(socket) && xvfb.state() == QProcess::Running)
+            display = QString(":%1").arg(n);
+        else
+            xvfb.waitForFinished();
+    }
+    ASSERT_FALSE(display.isEmpty()) << "no virtual display could start";
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", display);

@@ -25,9 +25,9 @@ def hindquarters():
                      (540, 440), (450, 432)])
     items = [path(outline + " Z", fill="url(#fade)", stroke="url(#fadeEdge)", stroke_width=2),
              # the tail, over the vulva
-             path(curve([(806, 140), (830, 156), (842, 190), (840, 226)]), fill="none",
+             path(curve([(804, 140), (822, 156), (830, 190), (828, 226)]), fill="none",
                   stroke=WOOL_EDGE, stroke_width=21, stroke_linecap="round"),
-             path(curve([(806, 140), (830, 156), (842, 190), (840, 226)]), fill="none",
+             path(curve([(804, 140), (822, 156), (830, 190), (828, 226)]), fill="none",
                   stroke=WOOL, stroke_width=18, stroke_linecap="round"),
              rect(782, 594, 28, 9, rx=3, fill="#3a3026")]
     # Curls of wool along the back.
@@ -76,7 +76,9 @@ def draw(data):
     defs, items = vachex_page("vachex2", "L'appareil reproducteur de la brebis", data)
     defs += [hgradient("fade", [(0, WOOL, 0), (0.22, WOOL, 1), (1, WOOL, 1)]),
              hgradient("fadeEdge", [(0, WOOL_EDGE, 0), (0.22, WOOL_EDGE, 1), (1, WOOL_EDGE, 1)])]
-    items += hindquarters() + organs()
+    # Moved left so that the names at the right lie clear of the ewe.
+    shift = -18
+    items += placed(hindquarters() + organs(), shift, 0)
     by_name = controls(data)
 
     size = uniform_size(data)
@@ -85,12 +87,12 @@ def draw(data):
         return leader([name_exit(data, name, size, side),
                        point], colour=INK)
 
-    items += to("Image3", (508, 251))              # ovary
-    items += to("Image22", (552, 284))             # oviduct
-    items += to("Image4", (616, 192), "l")         # uterus (horn)
-    items += to("Image21", (768, 328), "l")        # vagina
-    items += to("Image2", (834, 342), "l")         # vulva
-    items += leader([(650, 444), (650, 396)], colour=INK)
-    items += printed_word((9150, 6660, 1200, 495), "Vessie", "fr", fill=INK, size=size)
+    items += to("Image3", (508 + shift, 251))      # ovary
+    items += to("Image22", (552 + shift, 284))     # oviduct
+    items += to("Image4", (616 + shift, 192), "l")  # uterus (horn)
+    items += to("Image21", (768 + shift, 328), "l")  # vagina
+    items += to("Image2", (834 + shift, 342), "l")  # vulva
+    items += leader([(650 + shift, 444), (650 + shift, 396)], colour=INK)
+    items += printed_word((9150 + shift * 15, 6660, 1200, 495), "Vessie", "fr", fill=INK, size=size)
     items += printed_names(data, fill=INK, size=size)
     return write_vachex(data, items, defs)

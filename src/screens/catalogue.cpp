@@ -1,9 +1,12 @@
 #include "catalogue.h"
 
 #include "exercises/labelling.h"
+#include "exercises/observation.h"
+#include "exits.h"
 #include "home/home.h"
 #include "lessons/families.h"
 #include "lessons/lessons.h"
+#include "lessons/video_windows.h"
 #include "menus/menus.h"
 #include "screen_data.h"
 #include "users/signin.h"
@@ -18,7 +21,10 @@ namespace {
 // files give.
 const QHash<QString, Engine>& engines() {
     static const QHash<QString, Engine> table{
-        {"labelling", labellingEngine},
+        {"labelling", labellingEngine},   {"diagram", diagramEngine},
+        {"seaUrchin", seaUrchinEngine},   {"videoMenu", videoMenuEngine},
+        {"dissection", dissectionEngine}, {"exits", exitsEngine},
+        {"video", videoEngine},
     };
     return table;
 }
@@ -47,14 +53,15 @@ QStringList dataProblems() {
     for (const ScreenData& data : screenData()) {
         if (!engines().contains(data.engine))
             out << QString("%1: engine %2 is unknown").arg(data.name, data.engine);
-        if (data.engine == "labelling") out << labellingProblems(data);
+        if (data.json.contains("labelling")) out << labellingProblems(data);
+        if (data.engine == "video") out << videoProblems(data);
+        out << observationProblems(data);
     }
     return out;
 }
 
 const QStringList& screensStillToCome() {
-    static const QStringList names = {"Bacfr",   "Bf81x",      "Bf82x",   "bicyclfleur",
-                                      "bifleur", "bipoissons", "btawalod"};
+    static const QStringList names = {"Bacfr", "Bf81x", "Bf82x", "bicyclfleur", "bifleur"};
     return names;
 }
 

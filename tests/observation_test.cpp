@@ -227,6 +227,16 @@ TEST_F(Observation, ClosingAWindowWithoutAReturnActionTouchesNothing) {
     EXPECT_EQ(active(), "aceuil2");
 }
 
+TEST_F(Observation, AVideoWindowWhoseOpenerIsGoneClosesAlone) {
+    d("show btawalod");
+    d("click btawalod.ARButton1");
+    d("unload btawalod");
+    d("unload acod1");
+    d("unload bicoran");
+    EXPECT_EQ(d.loaded(), QStringList());
+    EXPECT_FALSE(d.state()["running"].toBool()) << "no opener loaded unseen";
+}
+
 TEST_F(Observation, TheHeredityOverviewsButtonsDoNothingAndItsExitCloses) {
     d("click acod1.Command1");
     d("show bwirata");

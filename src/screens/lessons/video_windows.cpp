@@ -61,7 +61,10 @@ void videoEngine(rt::ScreenSetup& s, const ScreenData& data, const svc::Services
             break;
         }
     }
-    s.on(rt::Event::Unload, [steps] {
+    // An opener that is gone has nothing to take back: reaching it would
+    // only load it unseen and keep the program running with no window.
+    s.on(rt::Event::Unload, [screen, steps] {
+        if (!screen.isLoaded()) return;
         for (const auto& step : steps)
             step();
     });

@@ -290,7 +290,11 @@ def label(x, y, words, tx, ty, size=20, anchor="start", colour=INK, family=None)
     family = family or ARABIC
     w = text_width(words, size, family)
     left = x if anchor == "start" else x - w if anchor == "end" else x - w / 2
-    lx = left - 5 if tx < left else left + w + 5
-    return [line(lx, y - size * 0.3, tx, ty, stroke=colour, stroke_width=1),
+    if left <= tx <= left + w:
+        # Straight above or below the name: the line leaves from its edge.
+        lx, ly = tx, (y + size * 0.35 if ty > y else y - size * 0.9)
+    else:
+        lx, ly = (left - 5 if tx < left else left + w + 5), y - size * 0.3
+    return [line(lx, ly, tx, ty, stroke=colour, stroke_width=1),
             circle(tx, ty, 2, fill=colour),
             text(x, y, words, size, family, anchor=anchor, fill=colour)]

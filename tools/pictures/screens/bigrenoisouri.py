@@ -264,7 +264,7 @@ def female_mouse(x, y):
                             stroke_width=1))
     body += _tube([(cx, y + 206), (cx, y + 240), (cx, y + 266)], "#f1a7b5", 14, "#b55a6e")
     body += a.label(x + 356, y + 64, "المبيض", cx + 104, y + 72, size=17, anchor="end")
-    body += a.label(x + 18, y + 82, "قناة البيض", cx - 84, y + 80, size=17, anchor="start")
+    body += a.label(x + 18, y + 132, "قناة البيض", cx - 84, y + 82, size=17, anchor="start")
     body += a.label(x + 356, y + 150, "القرن الرحمي", cx + 40, y + 134, size=17, anchor="end")
     body += a.label(x + 356, y + 262, "المهبل", cx + 8, y + 250, size=17, anchor="end")
     return body
@@ -291,7 +291,7 @@ def male_mouse(x, y):
     body += _tube([(cx, y + 160), (cx, y + 220), (cx, y + 276)], "#f1a7b5", 9, "#b55a6e")
     body += a.label(x + 356, y + 250, "الخصية", cx + 104, y + 236, size=17, anchor="end")
     body += a.label(x + 18, y + 278, "البربخ", cx - 116, y + 246, size=17, anchor="start")
-    body += a.label(x + 18, y + 180, "القناة الناقلة للمني", cx - 112, y + 170, size=17, anchor="start")
+    body += a.label(x + 18, y + 118, "القناة الناقلة للمني", cx - 98, y + 168, size=17, anchor="start")
     body += a.label(x + 356, y + 70, "الحويصلة المنوية", cx + 50, y + 92, size=17, anchor="end")
     body += a.label(x + 356, y + 286, "القضيب", cx + 6, y + 272, size=17, anchor="end")
     return body
@@ -319,7 +319,7 @@ def female_frog(x, y):
         body += _tube([(cx + side * 70, y + 236), (cx + side * 40, y + 250), (cx + side * 18, y + 252)],
                       "#fbf5e6", 6, "#b8a98a")
     body += a.label(x + 20, y + 150, "المبيض", cx - 60, y + 150, size=17, anchor="start")
-    body += a.label(x + 356, y + 80, "قناة البيض", cx + 120, y + 72, size=17, anchor="end")
+    body += a.label(x + 356, y + 48, "قناة البيض", cx + 97, y + 76, size=17, anchor="end")
     body += a.label(x + 356, y + 236, "الرحم", cx + 84, y + 228, size=17, anchor="end")
     body += a.label(x + 20, y + 276, "المذرق", cx - 20, y + 258, size=17, anchor="start")
     return body
@@ -344,7 +344,7 @@ def male_frog(x, y):
     body.append(ellipse(cx, y + 258, 24, 14, fill="#f1b0a6", stroke="#b55a6e", stroke_width=1.2))
     body += a.label(x + 356, y + 118, "الخصية", cx + 62, y + 112, size=17, anchor="end")
     body += a.label(x + 356, y + 190, "الكلية", cx + 60, y + 180, size=17, anchor="end")
-    body += a.label(x + 20, y + 80, "الجسم الدهني", cx - 100, y + 62, size=17, anchor="start")
+    body += a.label(x + 20, y + 116, "الجسم الدهني", cx - 90, y + 70, size=17, anchor="start")
     body += a.label(x + 356, y + 276, "المذرق", cx + 20, y + 262, size=17, anchor="end")
     return body
 

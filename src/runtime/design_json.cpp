@@ -175,6 +175,23 @@ void addControl(ScreenDesign& d, const QJsonObject& o, QStringList* problems) {
     if (o.value("checked").toBool()) b.checked();
 }
 
+// A control's row over the keys of the style it names: its own keys win.
+QJsonObject withStyle(QJsonObject control, const QJsonObject& styles, const QString& screen,
+                      QStringList* problems) {
+    if (!control.contains("style")) return control;
+    const QString style = control.take("style").toString();
+    if (!styles.contains(style)) {
+        if (problems)
+            *problems << QString("%1.%2: style %3 is unknown")
+                             .arg(screen, control.value("name").toString(), style);
+        return control;
+    }
+    const QJsonObject keys = styles.value(style).toObject();
+    for (auto it = keys.begin(); it != keys.end(); ++it)
+        if (!control.contains(it.key())) control.insert(it.key(), it.value());
+    return control;
+}
+
 } // namespace
 
 bool colourFromText(const QString& text, Colour* colour) {
@@ -207,8 +224,9 @@ ScreenDesign designFromJson(const QJsonObject& o, QStringList* problems) {
         else if (problems)
             *problems << QString("%1: backColour is not a colour").arg(name);
     }
+    const QJsonObject styles = o.value("styles").toObject();
     for (const QJsonValue& c : o.value("controls").toArray())
-        addControl(d, c.toObject(), problems);
+        addControl(d, withStyle(c.toObject(), styles, name, problems), problems);
     return d;
 }
 

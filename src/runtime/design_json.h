@@ -18,6 +18,8 @@ namespace rt {
 //      {"kind": "line", "name": "Line1", "line": [14640, 3000, 14280, 3480], "colour": "#ff0000",
 //       "width": 3}, ...]}
 //
+// "styles": {"letter": {"kind": "button", "font": ["Arial", 8, "bold"], ...}} names sets of
+// keys that a control takes with "style": "letter"; the control's own keys win.
 // "window": [left, top, width, height] makes a windowed screen; without it the
 // screen is full-screen. "picture": true names "<screen>/<control>" (and
 // "hoverPicture": true "<screen>/<control>.on", "dragPicture": true

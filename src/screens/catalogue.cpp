@@ -7,7 +7,7 @@
 #include "lessons/families.h"
 #include "lessons/lessons.h"
 #include "lessons/video_windows.h"
-#include "menus/menus.h"
+#include "menus/menu.h"
 #include "screen_data.h"
 #include "users/signin.h"
 
@@ -24,7 +24,7 @@ const QHash<QString, Engine>& engines() {
         {"labelling", labellingEngine},   {"diagram", diagramEngine},
         {"seaUrchin", seaUrchinEngine},   {"videoMenu", videoMenuEngine},
         {"dissection", dissectionEngine}, {"exits", exitsEngine},
-        {"video", videoEngine},
+        {"video", videoEngine},           {"menu", menuEngine},
     };
     return table;
 }
@@ -39,7 +39,6 @@ std::vector<rt::ScreenDefinition> programScreens(const svc::Services& services) 
     };
     add(users::signInScreens(services));
     all.push_back(homeScreen(services));
-    all.push_back(arabicMenu(services));
     add(lessonScreens(services));
     for (const ScreenData& data : screenData())
         if (engines().contains(data.engine))
@@ -56,6 +55,7 @@ QStringList dataProblems() {
         if (data.json.contains("labelling")) out << labellingProblems(data);
         if (data.engine == "video") out << videoProblems(data);
         out << observationProblems(data);
+        if (data.engine == "menu") out << menuProblems(data);
     }
     return out;
 }

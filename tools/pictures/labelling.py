@@ -19,7 +19,13 @@ def load_screen(name):
     if len(found) != 1:
         raise SystemExit("no single data file for screen %s" % name)
     with open(found[0], encoding="utf-8") as f:
-        return json.load(f)
+        data = json.load(f)
+    # A control takes the keys of the style it names, as the program reads it.
+    styles = data.get("styles", {})
+    for c in data["controls"]:
+        for key, value in styles.get(c.pop("style", None), {}).items():
+            c.setdefault(key, value)
+    return data
 
 
 def controls(data):

@@ -1,42 +1,34 @@
 #pragma once
 
-#include "runtime/runtime.h"
-#include "services/services.h"
-
-#include <vector>
+#include "screens/screen_data.h"
 
 namespace screens {
 
-// What a click on one control of a section menu does.
-struct MenuAction {
-    enum Kind { Show, Open, Close };
-    const char* control;
-    Kind kind;
-    const char* target; // screen to show, or path to open as the program writes it
-};
+// The section menu engine: a menu is a design and a table. Its data file
+// says, besides the design:
+//
+//   "menu": {
+//     "upper": ["ARB1", "Ex3", "frd3", "lam3", ...],   // animals and plants
+//     "lower": ["rb7", "lbm7", "frd4", "lam4", ...],   // humans and heredity
+//     "moves": [
+//       {"control": "Label28", "group": "upper"},       // show it, hide the other
+//       {"control": "frd3", "group": "upper", "keeps": ["ARB1", ...]},
+//       {"control": "ARButton2", "hides": ["frd4"]}, ...],
+//     "clicks": [
+//       {"control": "Label13", "show": "jber1"},        // a screen, modeless
+//       {"control": "ARButton43", "open": "x\\2m2s1ctrl\\221A.doc"},
+//       {"control": "ARButton2", "close": true}, ...]}
+//
+// A move row acts on the control's MouseMove: showing a group makes every
+// member visible and every member of the other group hidden, one after the
+// other in the same handler, except the members the row keeps as they are.
+// "open" hands the path, as written, to the document launcher. A control
+// that is in no click row does nothing when clicked.
+void menuEngine(rt::ScreenSetup& s, const ScreenData& data, const svc::Services& services);
 
-// The two halves of a section menu's table: moving over one half shows its
-// Flash, exercise and test columns and hides the other half's.
-struct MenuGroups {
-    std::vector<const char*> upper;
-    std::vector<const char*> lower;
-};
-
-// Attaches the click table and the group switching shared by both section
-// menus: Label28 shows the upper group, Label29 the lower one, and the first
-// test panel frd3 shows the upper group except the members it keeps as they are.
-void attachMenu(rt::ScreenSetup& s, const svc::Services& services, const MenuGroups& groups,
-                const std::vector<MenuAction>& actions, const std::vector<const char*>& frd3Keeps);
-
-// Shows one group and hides the other (a member of `keep` is left as it is).
-class GroupSwitch {
-public:
-    GroupSwitch(rt::ScreenSetup& s, const MenuGroups& groups);
-    void showUpper(const std::vector<const char*>& keep = {}) const;
-    void showLower() const;
-
-private:
-    std::vector<rt::ControlRef> upper_, lower_;
-};
+// Problems in a menu's table: a control in both groups, a move row that is
+// neither a group switch nor a hide, a click row with no single action, a
+// control clicked twice.
+QStringList menuProblems(const ScreenData& data);
 
 } // namespace screens

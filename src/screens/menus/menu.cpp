@@ -54,7 +54,7 @@ QStringList menuProblems(const ScreenData& data) {
         const QString control = m.value("control").toString();
         const QString group = m.value("group").toString();
         if (m.contains("group") == m.contains("hides"))
-            out << where(QString("move of %1 neither shows a group nor hides").arg(control));
+            out << where(QString("move of %1 needs either a group or a list to hide").arg(control));
         else if (m.contains("group") && group != "upper" && group != "lower")
             out << where(QString("move of %1 shows group %2").arg(control, group));
         for (const QString& k : namesOf(m.value("keeps")))

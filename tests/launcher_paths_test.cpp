@@ -1,9 +1,11 @@
 // Every document, folder and page that either section menu hands to the
 // desktop exists in the application folder that the build assembles.
+#include "screens/screen_data.h"
 #include "services/services.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,6 +53,27 @@ TEST(LauncherPaths, EveryPathTheMenusOpenExists) {
         EXPECT_TRUE(folder.exists()) << path.toStdString();
         EXPECT_FALSE(folder.isEmpty()) << path.toStdString();
     }
+}
+
+// The menus' own tables, read as the program reads them: whatever a menu
+// hands to the launcher is in the application folder.
+TEST(LauncherPaths, EveryPathTheMenuTablesNameExists) {
+    QDir app(qEnvironmentVariable("COURSEWARE_APP_DIR"));
+    int checked = 0;
+    for (const char* menu : {"BACCueil", "Bacfr"}) {
+        const screens::ScreenData* data = screens::screenDataOf(menu);
+        ASSERT_NE(data, nullptr) << menu;
+        for (const QJsonValue& v : data->json["menu"]["clicks"].toArray()) {
+            const QString path = v["open"].toString();
+            if (path.isEmpty()) continue;
+            QFileInfo info(app.filePath(svc::nativePath(path)));
+            EXPECT_TRUE(info.exists() && (info.isDir() || info.size() > 0))
+                << menu << ": " << path.toStdString();
+            ++checked;
+        }
+    }
+    // The Arabic menu opens its heredity presentation as a file besides its 20 paths.
+    EXPECT_EQ(checked, 21 + 47);
 }
 
 } // namespace

@@ -9,6 +9,7 @@ right type and language, and that both runs wrote the same bytes.
 
 import math
 import os
+import re
 import struct
 import subprocess
 import sys
@@ -36,6 +37,28 @@ FRENCH = ([f"x/wf22/2-doc{n}.docx" for n in range(3, 8)]
           + [f"x/f222/222{c}.docx" for c in "abcdefg"])
 FOLDERS = ["x/fichiersdoc", "x/fichierscours", "x/fichiersflash", "x/fichiersexer",
            "x/fichierscontrol", "x/f221Autres prof", "x/f222Autres prof"]
+# What each French document the menu opens names: its course, chapter or
+# test (words of its title or chapter line, matched without case).
+FRENCH_SUBJECTS = {
+    "x/wf22/2-doc1.docx": ["la reproduction chez les animaux"],
+    "x/wf22/2-doc2.docx": ["la reproduction chez les animaux"],
+    "x/wf22/2-doc3.docx": ["plantes à fleurs"],
+    "x/wf22/2-doc4.docx": ["plantes sans fleurs"],
+    "x/wf22/2-doc5.docx": ["la multiplication végétative"],
+    "x/wf22/2-doc6.docx": ["la reproduction chez l'Homme"],
+    "x/wf22/2-doc7.docx": ["la génétique humaine"],
+    "x/c22/2-pdf1.docx": ["la reproduction chez les animaux"],
+    "x/c22/fecon-interne.docx": ["vivipare", "fécondation interne"],
+    "x/c22/fecon-externe.docx": ["ovipare", "fécondation externe"],
+    "x/c22/2-pdf3.docx": ["la reproduction chez les plantes à fleurs"],
+    "x/c22/2-pdf4.docx": ["la reproduction chez les plantes sans fleurs"],
+    "x/c22/2-pdf5.docx": ["la multiplication végétative"],
+    **{f"x/c22/2-pdf{5 + n}.docx": ["reproduction humaine", f"chapitre {n}"] for n in range(1, 6)},
+    "x/c22/2-pdf11.docx": ["génétique", "chapitre 1"],
+    "x/c22/2-pdf12.docx": ["génétique", "chapitre 2"],
+    **{f"x/f221/221{c}.docx": ["1er contrôle", f"sujet {c.upper()}"] for c in "abcdefghijkl"},
+    **{f"x/f222/222{c}.docx": ["2e contrôle", f"sujet {c.upper()}"] for c in "abcdefg"},
+}
 NOTE_FR = "Contenu d'exemple"
 NOTE_AR = "محتوى نموذجي"
 
@@ -151,6 +174,27 @@ class ContentFilesTest(unittest.TestCase):
                     text = self.text_of(path)
                     self.assertEqual(NOTE_FR in text, want_fr)
                     self.assertEqual(NOTE_AR in text, want_ar)
+
+    def test_french_documents_name_their_subject(self):
+        self.assertEqual(sorted(FRENCH_SUBJECTS),
+                         sorted(p for p in FRENCH + BOTH if p.endswith(".docx")))
+        for path, words in FRENCH_SUBJECTS.items():
+            with self.subTest(path=path):
+                text = " ".join(re.findall(r"<w:t[^>]*>([^<]*)</w:t>", self.text_of(path)))
+                text = text.replace("\u00a0", " ").lower()
+                for w in words:
+                    self.assertIn(w.lower(), text)
+
+    def test_the_other_teachers_tests_are_french_tests(self):
+        for folder, test in (("x/f221Autres prof", "1er contrôle"),
+                             ("x/f222Autres prof", "2e contrôle")):
+            papers = [p for p in self.first if p.startswith(folder + "/")]
+            self.assertGreaterEqual(len(papers), 1, folder)
+            for path in papers:
+                with self.subTest(path=path):
+                    text = self.text_of(path).lower()
+                    self.assertIn(NOTE_FR.lower(), text)
+                    self.assertIn(test, text)
 
     def test_arabic_paragraphs_are_right_to_left(self):
         with zipfile.ZipFile(self.out / "x/2m2s1ctrl/221D.docx") as package:

@@ -61,7 +61,7 @@ QStringList dataProblems() {
 }
 
 const QStringList& screensStillToCome() {
-    static const QStringList names = {"Bf81x", "Bf82x", "bicyclfleur", "bifleur"};
+    static const QStringList names = {};
     return names;
 }
 

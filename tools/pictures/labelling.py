@@ -72,13 +72,15 @@ def centred_word(x, y, w, h, word, lang, fill, max_size=None, weight="bold", pad
     return items
 
 
-def piece_svg(word, box, lang, fill="#fffdf4", stroke="#8a6d3b", ink="#1a2a4a", radius=None):
-    """A word piece exactly the size of its box: a card with the word."""
+def piece_svg(word, box, lang, fill="#fffdf4", stroke="#8a6d3b", ink="#1a2a4a", radius=None,
+              max_size=None):
+    """A word piece exactly the size of its box: a card with the word (at most
+    max_size pixels high, so that the pieces of a bank can share one size)."""
     w, h = box[2] / 15.0, box[3] / 15.0
     r = min(h / 3, 9) if radius is None else radius
     defs = [vgradient("card", [(0, "#ffffff"), (1, fill)])]
     body = [rect(1, 1, w - 2, h - 2, rx=r, fill="url(#card)", stroke=stroke, stroke_width=1.5)]
-    body += centred_word(2, 1, w - 4, h - 2, word, lang, ink)
+    body += centred_word(2, 1, w - 4, h - 2, word, lang, ink, max_size=max_size)
     return document(round(w), round(h), defs, body)
 
 
@@ -95,14 +97,15 @@ def drag_svg(word, lang, height=26, ink="#1a2a4a", fill="#fff6c8", stroke="#c79a
 # --------------------------------------------------------------------------
 # Targets, covers, ticks
 
-def dotted_svg(box, colour="#1a2a4a", under=None, dash=3.0, width=2.0):
-    """A drop target: a dotted line along the bottom of its box (the rest is
-    clear, or filled with `under` where it must hide the printed name)."""
+def dotted_svg(box, colour="#1a2a4a", under=None, dash=3.0, width=2.0, at=None):
+    """A drop target: a dotted line along the bottom of its box, or `at` pixels
+    from its top (the rest is clear, or filled with `under` where it must hide
+    the printed name)."""
     w, h = box[2] / 15.0, box[3] / 15.0
     body = []
     if under:
         body.append(rect(0, 0, w, h, fill=under))
-    y = h - max(width, 3)
+    y = h - max(width, 3) if at is None else at
     body.append(line(3, y, w - 3, y, stroke=colour, stroke_width=width,
                      stroke_dasharray="%s %s" % (num(dash), num(dash * 1.4)),
                      stroke_linecap="round"))

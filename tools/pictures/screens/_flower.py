@@ -185,7 +185,7 @@ def labels(data, dy, lang, size, name_rows, bottoms):
         items.append(word)
         lines[name] = at
         px_, py_ = PARTS[name]
-        items += arrow(x + 3 if side == "left" else x + w - 3, at, px_, py_ + dy)
+        items += arrow(x - 2.5 if side == "left" else x + w + 2.5, at, px_, py_ + dy)
     # Pistil: a bracket over the names of its four parts, pointing at its own.
     top = px(by["Image12"]["box"])[1] + 2
     b15 = px(by["Image15"]["box"])
@@ -197,14 +197,14 @@ def labels(data, dy, lang, size, name_rows, bottoms):
     bx = x16 - 40
     mid = (top + bottom) / 2
     items += bracket(bx, top, bottom, +1, mid=at)
-    items += arrow(bx + 9, at, x16 + 3, at, head=7)
+    items += arrow(bx + 9, at, x16 - 1.5, at, head=7)
     # Stamen: a bracket beside the names of its two parts.
     b20, b21 = px(by["Image20"]["box"]), px(by["Image21"]["box"])
     x22, y22, w22, h22 = px(by["Image22"]["box"])
     word, at = _name(by, "Image22", lang, size, centre("Image22"), "right", bottoms)
     items.append(word)
     lines["Image22"] = at
-    bx = (x22 + w22 + b20[0]) / 2 + 3
+    bx = min((x22 + w22 + b20[0]) / 2 + 3, b20[0] - 11)
     items += bracket(bx, b20[1] + 2, b21[1] + b21[3] - 2, -1, mid=at)
     return items, lines
 

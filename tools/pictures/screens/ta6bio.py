@@ -249,7 +249,7 @@ def corner_picture(box):
     for y, word, fill in ((4, "مسح", "url(#erase)"), (52, "احتفاظ", "url(#keep)")):
         body.append(rect(4, y + 2, w - 8, 34, rx=9, fill="#000000", fill_opacity=0.18))
         body.append(rect(4, y, w - 8, 34, rx=9, fill=fill, stroke="#ffffff", stroke_width=1.5))
-        body.append(rect(9, y + 3, w - 18, 10, rx=5, fill="#ffffff", fill_opacity=0.25))
+        body.append(rect(9, y + 2.5, w - 18, 5, rx=2.5, fill="#ffffff", fill_opacity=0.3))
         s, baseline = fit_name(word, "ar", 22, (4, y + 2, w - 8, 32))
         body.append(text(w / 2, baseline, word, s, ARABIC, fill="#ffffff"))
     return document(round(w), round(h), defs()[-2:], body)

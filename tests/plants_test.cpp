@@ -1,8 +1,8 @@
 // The plant labelling exercises through the driver: every piece dropped on
 // every target, the scores written with the regional decimal separator, the
 // click under the hover latch, the keep rule across the tabs, every close
-// list and ta6bio's erase and keep labels. The tables below are written from
-// the exercises' description, apart from the program's data.
+// list and ta6bio's erase and keep labels. The tables below are the tests'
+// own, kept apart from the program's data files.
 #include "services/number_format.h"
 #include "support/helpers.h"
 
@@ -17,7 +17,7 @@ namespace {
 struct Row {
     QString target;
     QString piece;
-    QString step; // as the description writes it
+    QString step; // written with a point
     QStringList covers;
 };
 
@@ -61,7 +61,7 @@ struct Plants : ::testing::Test {
 
     // A fresh program, as the hover latch lives as long as the run.
     void fresh() { d = std::make_unique<Drive>(folder.path()); }
-    // The number text of the description with the regional separator.
+    // Number text written with a point, in the regional separator.
     QString regional(QString text) const { return text.replace('.', point); }
     QString score(const Exercise& e) {
         return d->control(QString("%1.%2").arg(e.screen, e.score))["caption"].toString();

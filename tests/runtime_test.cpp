@@ -17,8 +17,8 @@ struct World {
     QStringList log;
     QStringList problems;
 
-    explicit World(std::vector<ScreenDefinition> screens, const QStringList& comingLater = {}) {
-        problems = runtime.define(std::move(screens), comingLater);
+    explicit World(std::vector<ScreenDefinition> screens) {
+        problems = runtime.define(std::move(screens));
     }
     Screen& s(const QString& name) { return *runtime.screen(name); }
     Control& c(const QString& screen, const QString& control) {
@@ -345,10 +345,8 @@ TEST(Runtime, DefinitionProblemsNameTheirPlace) {
                   s.onClick("Missing", [] {});
                   s.control("b", "Nope");
                   s.screen("later");
-                  s.screen("soon");
               }},
-             {plain("b"), {}}},
-            {"soon"});
+             {plain("b"), {}}});
     QString all = w.problems.join('\n');
     EXPECT_TRUE(all.contains("a: control Twice is named twice")) << all.toStdString();
     EXPECT_TRUE(all.contains("a.Child: container NoBox does not exist")) << all.toStdString();
@@ -357,7 +355,6 @@ TEST(Runtime, DefinitionProblemsNameTheirPlace) {
         << all.toStdString();
     EXPECT_TRUE(all.contains("a: a handler names later, but there is no screen later"))
         << all.toStdString();
-    EXPECT_FALSE(all.contains("soon")) << "a screen still to come may be shown";
 }
 
 // A control of a screen that is not defined is found at start-up, not by a
@@ -365,12 +362,10 @@ TEST(Runtime, DefinitionProblemsNameTheirPlace) {
 TEST(Runtime, AControlOfAnUnknownScreenIsAStartUpProblem) {
     auto d = plain("a");
     d.image("I", {0, 0, 1000, 1000});
-    World w({{d,
-              [](ScreenSetup& s) {
+    World w({{d, [](ScreenSetup& s) {
                   auto gone = s.control("later", "Image1");
                   s.onClick("I", [=] { gone->setVisible(false); });
-              }}},
-            {"later"});
+              }}});
     EXPECT_EQ(w.problems,
               QStringList{"a: a handler names later.Image1, but there is no screen later"});
 }

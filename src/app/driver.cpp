@@ -67,8 +67,7 @@ void Driver::start(const ScreenFactory& screens, const QString& startScreen) {
     const bool program = !screens;
     std::vector<rt::ScreenDefinition> definitions =
         program ? screens::programScreens(services_) : screens(services_);
-    problems_ = runtime_->define(std::move(definitions),
-                                 program ? screens::screensStillToCome() : QStringList());
+    problems_ = runtime_->define(std::move(definitions));
     if (program) problems_ << screens::dataProblems();
     runtime_->addObserver(this);
     if (rt::Screen* s = runtime_->screen(startScreen)) runtime_->show(*s);

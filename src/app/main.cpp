@@ -46,8 +46,7 @@ int runProgram(const QString& appDir) {
     svc::DesktopLauncher launcher;
     svc::QtMessageBoxes messages;
     svc::Services services{appDir, &sound, &launcher, &messages};
-    QStringList problems =
-        runtime.define(screens::programScreens(services), screens::screensStillToCome());
+    QStringList problems = runtime.define(screens::programScreens(services));
     problems << screens::dataProblems();
     if (!problems.isEmpty()) {
         for (const QString& p : problems)

@@ -45,8 +45,7 @@ void Runtime::warn(const QString& message) const {
     if (warn_) warn_(message);
 }
 
-QStringList Runtime::define(std::vector<ScreenDefinition> definitions,
-                            const QStringList& comingLater) {
+QStringList Runtime::define(std::vector<ScreenDefinition> definitions) {
     QStringList problems;
     std::vector<std::pair<ScreenClass*, std::function<void(ScreenSetup&)>>> pending;
     for (auto& d : definitions) {
@@ -71,7 +70,6 @@ QStringList Runtime::define(std::vector<ScreenDefinition> definitions,
         for (const auto& r : references) {
             auto it = classes_.find(r.screen);
             if (it == classes_.end()) {
-                if (r.control.isEmpty() && comingLater.contains(r.screen)) continue;
                 problems << QString("%1: a handler names %2%3, but there is no screen %2")
                                 .arg(from, r.screen, r.control.isEmpty() ? "" : "." + r.control);
                 continue;

@@ -55,10 +55,7 @@ public:
     // Registers the program's screens, runs their set-up and checks every
     // name their designs and handlers use: a screen, control or variable
     // that does not exist is a problem naming its place. Returns the problems.
-    // `comingLater` names screens not built yet that handlers may only show;
-    // showing one does nothing but say so.
-    QStringList define(std::vector<ScreenDefinition> definitions,
-                       const QStringList& comingLater = {});
+    QStringList define(std::vector<ScreenDefinition> definitions);
     bool isDefined(const QString& name) const { return classes_.contains(name); }
     QStringList definedScreens() const; // in definition order
 

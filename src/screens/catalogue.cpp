@@ -60,9 +60,4 @@ QStringList dataProblems() {
     return out;
 }
 
-const QStringList& screensStillToCome() {
-    static const QStringList names = {};
-    return names;
-}
-
 } // namespace screens

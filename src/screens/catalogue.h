@@ -16,8 +16,4 @@ std::vector<rt::ScreenDefinition> programScreens(const svc::Services& services);
 // Problems found in the screens' data tables (empty when they are sound).
 QStringList dataProblems();
 
-// Screens that buttons already show but that are not built yet: showing
-// one does nothing.
-const QStringList& screensStillToCome();
-
 } // namespace screens

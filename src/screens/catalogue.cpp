@@ -2,8 +2,11 @@
 
 #include "exercises/labelling.h"
 #include "exercises/observation.h"
+#include "exercises/quiz.h"
 #include "exits.h"
+#include "home/activities.h"
 #include "home/home.h"
+#include "home/picture_screen.h"
 #include "lessons/families.h"
 #include "lessons/lessons.h"
 #include "lessons/video_windows.h"
@@ -21,10 +24,17 @@ namespace {
 // files give.
 const QHash<QString, Engine>& engines() {
     static const QHash<QString, Engine> table{
-        {"labelling", labellingEngine},   {"diagram", diagramEngine},
-        {"seaUrchin", seaUrchinEngine},   {"videoMenu", videoMenuEngine},
-        {"dissection", dissectionEngine}, {"exits", exitsEngine},
-        {"video", videoEngine},           {"menu", menuEngine},
+        {"labelling", labellingEngine},
+        {"diagram", diagramEngine},
+        {"seaUrchin", seaUrchinEngine},
+        {"videoMenu", videoMenuEngine},
+        {"dissection", dissectionEngine},
+        {"exits", exitsEngine},
+        {"video", videoEngine},
+        {"menu", menuEngine},
+        {"quiz", quizEngine},
+        {"pictureScreen", pictureScreenEngine},
+        {"activities", activitiesEngine},
     };
     return table;
 }
@@ -56,12 +66,17 @@ QStringList dataProblems() {
         if (data.engine == "video") out << videoProblems(data);
         out << observationProblems(data);
         if (data.engine == "menu") out << menuProblems(data);
+        if (data.engine == "quiz") out << quizProblems(data);
+        if (data.engine == "pictureScreen") out << pictureScreenProblems(data);
+        if (data.engine == "activities") out << activitiesProblems(data);
     }
     return out;
 }
 
 const QStringList& screensStillToCome() {
-    static const QStringList names = {"Bf81x", "Bf82x", "bicyclfleur", "bifleur"};
+    static const QStringList names = {"Bf81x", "Bf82x", "bicyclfleur", "bifleur",
+                                      // Offered by the page of further activities.
+                                      "ta6bio"};
     return names;
 }
 

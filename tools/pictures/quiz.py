@@ -21,9 +21,14 @@ def arabic(x, y, content, size, fill=NAVY, anchor="end", weight="bold"):
     return text(x, y, content, size, QUIZ_AR, anchor=anchor, weight=weight, fill=fill)
 
 
-def fitted_arabic(x_right, y_mid, content, max_width, max_size, fill=NAVY, anchor="end"):
-    size = fitted_size(content, QUIZ_AR, max_width, max_size)
-    return arabic(x_right, y_mid + size * 0.34, content, size, fill, anchor)
+# Card texts take one of a few sizes: the program then makes the glyphs of
+# only a few sizes when it first draws a page.
+CARD_SIZES = (17.5, 16, 14.5, 13, 12, 11)
+
+
+def snapped_size(content, max_width, max_size):
+    fitted = fitted_size(content, QUIZ_AR, max_width, max_size)
+    return next((s for s in CARD_SIZES if s <= fitted), fitted)
 
 
 # --------------------------------------------------------------------------
@@ -83,7 +88,7 @@ def card_items(x, y, w, word, style, max_size=17.5):
     if style == "chosen":
         items.append(circle(cx, cy, 2.2, fill="#ffffff"))
     room = w - 26
-    size = fitted_size(word, QUIZ_AR, room - 4, max_size)
+    size = snapped_size(word, room - 4, max_size)
     items.append(arabic(x + w - 22, cy + size * 0.36, word, size, fill=s["ink"]))
     return items
 

@@ -363,12 +363,12 @@ TEST_F(Program, TheFrameOfOrvelDoesNothingAndFougereCloses) {
 // ------------------------------------ a way from home to every screen
 
 // Screens that the page of further activities opens, with how each closes.
-// Some are built on other branches (named): until they land they are skipped.
+// ta6bio is built on the plants branch: until it lands it is skipped.
 struct Reach {
     const char* screen;
     const char* entry;              // button of the page of further activities
     std::vector<const char*> close; // driver commands that close it as a user would
-    const char* builtOn;            // nullptr: this branch
+    const char* builtOn;            // nullptr: already in the program
 };
 
 const std::vector<Reach> kReaches = {
@@ -378,10 +378,10 @@ const std::vector<Reach> kReaches = {
     {"bigrenoisouri",
      "ARButton4",
      {"move bigrenoisouri.Image2", "click bigrenoisouri.Picture5"},
-     "observation"},
-    {"bwirata", "ARButton5", {"click bwirata.Image5"}, "observation"},
+     nullptr},
+    {"bwirata", "ARButton5", {"click bwirata.Image5"}, nullptr},
     {"fougere", "ARButton6", {"click fougere.Image2"}, nullptr},
-    {"bidevellopement", "ARButton8", {"unload bidevellopement"}, "observation"},
+    {"bidevellopement", "ARButton8", {"unload bidevellopement"}, nullptr},
     {"orvel", "ARButton9", {"click orvel.ARButton6"}, nullptr},
 };
 
@@ -411,17 +411,10 @@ TEST_P(Reached, FromTheHomeSignpostAndClosedAgain) {
 INSTANTIATE_TEST_SUITE_P(Quizzes, Reached, ::testing::ValuesIn(kReaches),
                          [](const auto& info) { return std::string(info.param.screen); });
 
-// marahilinjaz (observation branch): its return action gives the home screen
-// back, so the page closes and the clip plays over the home screen.
+// marahilinjaz's return action gives the home screen back, so the page
+// closes and the clip plays over the home screen.
 TEST_F(Program, TheEmbryoClipPlaysOverTheHomeScreenWhichWaitsDisabled) {
     d("click aceuil2.autres");
-    if (!d.driver.runtime().isDefined("marahilinjaz")) {
-        // Until the clip's screen exists the entry closes the page and the
-        // home screen stays usable.
-        d("click activites.ARButton7");
-        EXPECT_TRUE(d.dump("aceuil2")["enabled"].toBool());
-        GTEST_SKIP() << "marahilinjaz is built on the observation branch";
-    }
     d("wait 4000"); // the name walks right
     d("click activites.ARButton7");
     EXPECT_FALSE(d.dump("activites")["loaded"].toBool());
@@ -446,8 +439,6 @@ TEST_F(Program, TheEmbryoClipPlaysOverTheHomeScreenWhichWaitsDisabled) {
 }
 
 TEST_F(Program, AfterTheClipTheNameWalksOnWhereverItWas) {
-    if (!d.driver.runtime().isDefined("marahilinjaz"))
-        GTEST_SKIP() << "marahilinjaz is built on the observation branch";
     // Walking right, standing at the right turn (Timer2 just on), walking left.
     for (int at : {3000, 4400, 6400}) {
         SCOPED_TRACE(at);

@@ -6,12 +6,12 @@
 #include "exits.h"
 #include "home/activities.h"
 #include "home/home.h"
-#include "home/picture_screen.h"
 #include "lessons/families.h"
 #include "lessons/lessons.h"
 #include "lessons/video_windows.h"
 #include "menus/menu.h"
 #include "screen_data.h"
+#include "timer_chain.h"
 #include "users/signin.h"
 
 #include <QHash>
@@ -33,7 +33,7 @@ const QHash<QString, Engine>& engines() {
         {"video", videoEngine},
         {"menu", menuEngine},
         {"quiz", quizEngine},
-        {"pictureScreen", pictureScreenEngine},
+        {"chains", chainsEngine},
         {"activities", activitiesEngine},
     };
     return table;
@@ -67,7 +67,7 @@ QStringList dataProblems() {
         out << observationProblems(data);
         if (data.engine == "menu") out << menuProblems(data);
         if (data.engine == "quiz") out << quizProblems(data);
-        if (data.engine == "pictureScreen") out << pictureScreenProblems(data);
+        if (data.engine == "chains") out << chainsProblems(data);
         if (data.engine == "activities") out << activitiesProblems(data);
     }
     return out;

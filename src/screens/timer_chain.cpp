@@ -1,6 +1,28 @@
 #include "timer_chain.h"
 
+#include "exits.h"
+
+#include <QJsonArray>
+
 namespace screens {
+
+namespace {
+
+QStringList namesOf(const QJsonValue& v) {
+    QStringList out;
+    for (const QJsonValue& n : v.toArray())
+        out << n.toString();
+    return out;
+}
+
+std::vector<QStringList> framesOf(const QJsonObject& chain) {
+    std::vector<QStringList> out;
+    for (const QJsonValue& f : chain.value("frames").toArray())
+        out.push_back(namesOf(f));
+    return out;
+}
+
+} // namespace
 
 void attachTimerChain(rt::ScreenSetup& s, const QStringList& timers,
                       const std::vector<QStringList>& frames) {
@@ -23,6 +45,22 @@ void attachTimerChain(rt::ScreenSetup& s, const QStringList& timers,
                 t->setEnabled(t.name() == next);
         });
     }
+}
+
+void chainsEngine(rt::ScreenSetup& s, const ScreenData& data, const svc::Services&) {
+    attachExits(s, data);
+    for (const QJsonValue& c : data.json.value("chains").toArray())
+        attachTimerChain(s, namesOf(c.toObject().value("timers")), framesOf(c.toObject()));
+}
+
+QStringList chainsProblems(const ScreenData& data) {
+    QStringList out;
+    for (const QJsonValue& c : data.json.value("chains").toArray()) {
+        const QStringList timers = namesOf(c.toObject().value("timers"));
+        if (timers.isEmpty() || int(framesOf(c.toObject()).size()) != timers.size())
+            out << QString("%1: a timer chain needs one frame for each timer").arg(data.name);
+    }
+    return out;
 }
 
 } // namespace screens

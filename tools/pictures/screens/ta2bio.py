@@ -41,7 +41,11 @@ def matching(data, by_name):
             continue
         x, y, w, h = px(c["box"])
         if c["name"] in targets:                        # a letter of the first group
-            items.append(arabic(x - 8, y + h / 2 + 7, c["note"], 17.5))
+            # Between the letter and the end of its pair's line.
+            shown = by_name[targets[c["name"]]["shows"][0]]["line"]
+            room = (x - 6) - (max(shown[0], shown[2]) / 15.0 + 5)
+            size = min(17.5, fitted_size(c["note"], QUIZ_AR, room, 17.5))
+            items.append(arabic(x - 6, y + h / 2 + size * 0.4, c["note"], size))
         else:                                           # a number of the second group
             mid = y + h / 2
             items += number_disc_items(x - 13, mid, 11.5, c["word"], "button")

@@ -4,7 +4,8 @@
 // (which washes out the group's other buttons). The home screen's first show
 // is measured the same way in the same run, as a reference. The first run of
 // each page also parses its pictures (kept for the rest of the program's
-// run); the median is of the runs after it.
+// run); the median is of the runs after it. The processor time beside the
+// wall time tells the program's own work from waiting on a busy machine.
 #include "app/driver.h"
 #include "ui/surface.h"
 #include "ui/view.h"
@@ -17,14 +18,24 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 
 namespace {
 
-double timeMs(const std::function<void()>& f) {
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Wall time; the processor time of every thread of the process goes to *cpu.
+double timeMs(const std::function<void()>& f, double* cpu = nullptr) {
     QElapsedTimer t;
+    const double before = cpuMs();
     t.start();
     f();
+    if (cpu) *cpu = cpuMs() - before;
     return t.nsecsElapsed() / 1e6;
 }
 
@@ -40,7 +51,7 @@ void paintFrame(ui::ScreenSurface* s, QImage& target) {
 
 struct Figures {
     double cold = 0;
-    std::vector<double> first, answer;
+    std::vector<double> first, firstCpu, answer;
 };
 
 // Signs in, then shows `screen` and paints it; then clicks `answer` and paints.
@@ -56,14 +67,19 @@ void measure(const QString& screen, const QString& answer, QSize size, Figures& 
             paintFrame(view.surfaceOf(*driver.runtime().screen("aceuil2")), frame);
         }
         rt::Screen* s = driver.runtime().screen(screen);
-        const double first = timeMs([&] {
-            driver.handle(screen == "aceuil2" ? "click acod1.Command1" : "show " + screen);
-            paintFrame(view.surfaceOf(*s), frame);
-        });
-        if (run == 0)
+        double cpu = 0;
+        const double first = timeMs(
+            [&] {
+                driver.handle(screen == "aceuil2" ? "click acod1.Command1" : "show " + screen);
+                paintFrame(view.surfaceOf(*s), frame);
+            },
+            &cpu);
+        if (run == 0) {
             f.cold = first;
-        else
+        } else {
             f.first.push_back(first);
+            f.firstCpu.push_back(cpu);
+        }
         if (answer.isEmpty()) continue;
         f.answer.push_back(timeMs([&] {
             driver.handle("click " + screen + "." + answer);
@@ -83,10 +99,10 @@ int main(int argc, char** argv) {
                  {"aceuil2", ""}, {"ta1bio", "ARButton3"}, {"ta2bio", "ARButton5"}}) {
             Figures f;
             measure(screen, answer, size, f, runs);
-            std::printf("first show of %s at %dx%d: %.1f ms (median of %zu; %.1f ms with its "
-                        "pictures parsed)",
+            std::printf("first show of %s at %dx%d: %.1f ms (median of %zu; processor time of "
+                        "all threads %.1f ms; %.1f ms with its pictures parsed)",
                         qPrintable(screen), size.width(), size.height(), median(f.first),
-                        f.first.size(), f.cold);
+                        f.first.size(), median(f.firstCpu), f.cold);
             if (!f.answer.empty()) std::printf("; first answer: %.1f ms", median(f.answer));
             std::printf("\n");
         }

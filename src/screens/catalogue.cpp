@@ -2,13 +2,16 @@
 
 #include "exercises/labelling.h"
 #include "exercises/observation.h"
+#include "exercises/quiz.h"
 #include "exits.h"
+#include "home/activities.h"
 #include "home/home.h"
 #include "lessons/families.h"
 #include "lessons/lessons.h"
 #include "lessons/video_windows.h"
 #include "menus/menu.h"
 #include "screen_data.h"
+#include "timer_chain.h"
 #include "users/signin.h"
 
 #include <QHash>
@@ -21,10 +24,17 @@ namespace {
 // files give.
 const QHash<QString, Engine>& engines() {
     static const QHash<QString, Engine> table{
-        {"labelling", labellingEngine},   {"diagram", diagramEngine},
-        {"seaUrchin", seaUrchinEngine},   {"videoMenu", videoMenuEngine},
-        {"dissection", dissectionEngine}, {"exits", exitsEngine},
-        {"video", videoEngine},           {"menu", menuEngine},
+        {"labelling", labellingEngine},
+        {"diagram", diagramEngine},
+        {"seaUrchin", seaUrchinEngine},
+        {"videoMenu", videoMenuEngine},
+        {"dissection", dissectionEngine},
+        {"exits", exitsEngine},
+        {"video", videoEngine},
+        {"menu", menuEngine},
+        {"quiz", quizEngine},
+        {"chains", chainsEngine},
+        {"activities", activitiesEngine},
     };
     return table;
 }
@@ -56,6 +66,9 @@ QStringList dataProblems() {
         if (data.engine == "video") out << videoProblems(data);
         out << observationProblems(data);
         if (data.engine == "menu") out << menuProblems(data);
+        if (data.engine == "quiz") out << quizProblems(data);
+        if (data.engine == "chains") out << chainsProblems(data);
+        if (data.engine == "activities") out << activitiesProblems(data);
     }
     return out;
 }

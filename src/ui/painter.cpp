@@ -72,6 +72,24 @@ void ScreenPainter::paintPicture(QPainter& p, const QString& key, const QRect& t
     if (!pixmap.isNull()) p.drawPixmap(target.topLeft(), pixmap);
 }
 
+void ScreenPainter::paintDimmedPicture(QPainter& p, const QString& key, const QRect& target) {
+    if (key.isEmpty() || target.isEmpty()) return;
+    // Washed out but opaque: a translucent picture would let whatever the
+    // page prints beneath it show through.
+    const QString dimmedKey = key + QStringLiteral("#dimmed");
+    const QPixmap* dimmed = cache_.find(dimmedKey, target.size());
+    if (!dimmed) {
+        QPixmap pixmap = cache_.get(key, target.size(), dpr_);
+        if (pixmap.isNull()) return;
+        QPainter wash(&pixmap);
+        wash.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+        wash.fillRect(QRect(QPoint(), pixmap.size()), QColor(255, 255, 255, 150));
+        wash.end();
+        dimmed = &cache_.put(dimmedKey, target.size(), std::move(pixmap));
+    }
+    p.drawPixmap(target.topLeft(), *dimmed);
+}
+
 void ScreenPainter::paintScreen(QPainter& p, const rt::Screen& screen) {
     const auto& design = screen.design();
     QRect client = mapping_.rect({0, 0, design.client().width, design.client().height});
@@ -147,11 +165,15 @@ void ScreenPainter::paintControl(QPainter& p, const rt::Control& c) {
     }
     case rt::Kind::Button: {
         p.save();
-        if (!c.effectivelyEnabled()) p.setOpacity(0.5);
+        const bool enabled = c.effectivelyEnabled();
         if (!d.picture.isEmpty()) {
             const QString& key = hovered && !d.hoverPicture.isEmpty() ? d.hoverPicture : d.picture;
-            paintPicture(p, key, pictureRect(c, key));
+            if (enabled)
+                paintPicture(p, key, pictureRect(c, key));
+            else
+                paintDimmedPicture(p, key, pictureRect(c, key));
         } else {
+            if (!enabled) p.setOpacity(0.5);
             bool hoverColours = hovered && d.hasHoverColours;
             p.fillRect(r, toQColor(hoverColours ? d.hoverBackColour : d.backColour));
             QColor edge = d.border ? toQColor(d.borderColour) : QColor(0x80, 0x80, 0x80);

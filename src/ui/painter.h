@@ -40,6 +40,8 @@ public:
 private:
     void paintControl(QPainter& p, const rt::Control& c);
     void paintPicture(QPainter& p, const QString& key, const QRect& target);
+    // A disabled picture button's picture: washed out, made once and kept.
+    void paintDimmedPicture(QPainter& p, const QString& key, const QRect& target);
     QRect pictureRect(const rt::Control& c, const QString& key) const;
 
     const rt::Runtime& runtime_;

@@ -158,4 +158,8 @@ const QPixmap& RasterCache::get(const QString& key, QSize pixels, qreal devicePi
     return *it;
 }
 
+const QPixmap& RasterCache::put(const QString& key, QSize pixels, QPixmap pixmap) {
+    return *pixmaps_.insert(id(key, pixels), std::move(pixmap));
+}
+
 } // namespace ui

@@ -46,6 +46,8 @@ class RasterCache {
 public:
     const QPixmap* find(const QString& key, QSize pixels) const;
     const QPixmap& get(const QString& key, QSize pixels, qreal devicePixelRatio);
+    // Keeps a pixmap made from a picture (a variant of it) under its own key.
+    const QPixmap& put(const QString& key, QSize pixels, QPixmap pixmap);
     // Makes every missing one of these at once.
     void fill(const std::vector<std::pair<QString, QSize>>& wanted, qreal devicePixelRatio);
     void clear() { pixmaps_.clear(); }

@@ -1,6 +1,7 @@
 #include "home.h"
 
 #include "screens/latch.h"
+#include "screens/timer_chain.h"
 
 namespace screens {
 
@@ -55,6 +56,10 @@ rt::ScreenDesign design() {
     d.timer("Timer17", 300);
     d.timer("Timer18", 300);
     d.timer("Timer19", 300);
+    d.button(kActivitiesButton, {14040, 10560, 1320, 960})
+        .picture("activites/signpost")
+        .hoverPicture("activites/signpost.on")
+        .hand();
     return d;
 }
 
@@ -101,44 +106,37 @@ void behaviour(rt::ScreenSetup& s, const svc::Services& services) {
 
     // Flag chains: each tick shows one frame, hides the others and hands on
     // to the next timer.
-    struct Step {
-        const char* timer;
-        std::vector<const char*> show;
-        std::vector<const char*> hide;
-        const char* next;
-    };
-    const std::vector<std::vector<Step>> chains = {
-        {{"Timer3", {"Image12"}, {"Image13", "Image14"}, "Timer4"},
-         {"Timer4", {"Image13"}, {"Image12", "Image14"}, "Timer5"},
-         {"Timer5", {"Image14"}, {"Image12", "Image13"}, "Timer3"}},
-        {{"Timer17", {"sau1", "fr1"}, {"sau2", "sau3", "fr2", "fr3"}, "Timer18"},
-         {"Timer18", {"sau2", "fr2"}, {"sau1", "sau3", "fr1", "fr3"}, "Timer19"},
-         {"Timer19", {"sau3", "fr3"}, {"sau1", "sau2", "fr1", "fr2"}, "Timer17"}},
-    };
-    for (const auto& chain : chains) {
-        std::vector<rt::ControlRef> timers;
-        for (const Step& step : chain)
-            timers.push_back(c(step.timer));
-        for (const Step& step : chain) {
-            std::vector<rt::ControlRef> shown, hidden;
-            for (const char* n : step.show)
-                shown.push_back(c(n));
-            for (const char* n : step.hide)
-                hidden.push_back(c(n));
-            rt::ControlRef next = c(step.next);
-            s.on(step.timer, Event::Timer, [=] {
-                for (const auto& r : shown)
-                    r->setVisible(true);
-                for (const auto& r : hidden)
-                    r->setVisible(false);
-                for (const auto& t : timers)
-                    t->setEnabled(t.name() == next.name());
-            });
-        }
-    }
+    attachTimerChain(s, {"Timer3", "Timer4", "Timer5"}, {{"Image12"}, {"Image13"}, {"Image14"}});
+    attachTimerChain(s, {"Timer17", "Timer18", "Timer19"},
+                     {{"sau1", "fr1"}, {"sau2", "fr2"}, {"sau3", "fr3"}});
+
+    // The way to the screens no designed control opens: a signpost in the
+    // corner of the landscape, not part of the designed home screen.
+    auto activities = s.screen(kActivitiesScreen);
+    s.onClick(kActivitiesButton, [=] { activities.show(); });
 }
 
 } // namespace
+
+std::function<void()> clipOverHome(rt::ScreenSetup& s) {
+    auto home = s.screen("aceuil2");
+    auto clip = s.screen(kClipOverHome);
+    auto name = s.control("aceuil2", "Textx1");
+    auto walkRight = s.control("aceuil2", "Timer1"), walkLeft = s.control("aceuil2", "Timer2");
+    return [=] {
+        clip.show();
+        if (!clip.isLoaded() || !home.isLoaded()) return;
+        home.setEnabled(false);
+        // The name waits while the clip plays; the window's return action
+        // starts Timer1 alone again, so both walks are stopped here (two
+        // running together would hold the name in place for good). At the
+        // right end the name first takes the step back Timer2 was about to
+        // take, or Timer1 would walk it past the turn.
+        walkRight->setEnabled(false);
+        walkLeft->setEnabled(false);
+        if (name->box().left == 12000) name->setLeft(12000 - 120);
+    };
+}
 
 rt::ScreenDefinition homeScreen(const svc::Services& services) {
     return {design(), [&services](rt::ScreenSetup& s) { behaviour(s, services); }};

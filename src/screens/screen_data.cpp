@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonDocument>
 
 namespace screens {
@@ -50,6 +51,13 @@ const Files& files() {
 }
 
 } // namespace
+
+QStringList namesOf(const QJsonValue& names) {
+    QStringList out;
+    for (const QJsonValue& n : names.toArray())
+        out << n.toString();
+    return out;
+}
 
 const std::vector<ScreenData>& screenData() {
     return files().screens;

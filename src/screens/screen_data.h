@@ -26,6 +26,9 @@ const ScreenData* screenDataOf(const QString& name);
 // What could not be read, naming the file and the key.
 const QStringList& screenDataProblems();
 
+// The texts of a JSON array of names (control or screen names).
+QStringList namesOf(const QJsonValue& names);
+
 // An engine's behaviour for one data screen.
 using Engine = std::function<void(rt::ScreenSetup&, const ScreenData&, const svc::Services&)>;
 

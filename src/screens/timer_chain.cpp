@@ -1,4 +1,5 @@
 #include "timer_chain.h"
+#include "screens/screen_data.h"
 
 #include "exits.h"
 
@@ -7,13 +8,6 @@
 namespace screens {
 
 namespace {
-
-QStringList namesOf(const QJsonValue& v) {
-    QStringList out;
-    for (const QJsonValue& n : v.toArray())
-        out << n.toString();
-    return out;
-}
 
 std::vector<QStringList> framesOf(const QJsonObject& chain) {
     std::vector<QStringList> out;

@@ -180,3 +180,23 @@ def write_labelling_parts(data, ground, target_colour="#1a2a4a", piece_style=Non
                 write("%s/%s.svg" % (screen, c), tick_svg(round(shown["box"][2] / 15.0)), root)
                 count += 1
     return count
+
+
+class ScreenPictures:
+    """Writes the pictures of one screen under assets/<screen>/ and counts them:
+    out = ScreenPictures(data); out("background", svg); out.size("Image1")."""
+
+    def __init__(self, data, root=ASSETS):
+        self.screen = data["screen"]
+        self.by_name = controls(data)
+        self.root = root
+        self.count = 0
+
+    def __call__(self, name, svg):
+        write("%s/%s.svg" % (self.screen, name), svg, self.root)
+        self.count += 1
+
+    def size(self, name):
+        """The pixel size of a control's box."""
+        box = self.by_name[name]["box"]
+        return box[2] / 15.0, box[3] / 15.0

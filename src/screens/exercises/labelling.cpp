@@ -1,4 +1,5 @@
 #include "labelling.h"
+#include "screens/screen_data.h"
 
 #include "screens/latch.h"
 #include "services/number_format.h"
@@ -19,13 +20,6 @@ struct Target {
     QStringList covers;
     QStringList shows;
 };
-
-QStringList namesOf(const QJsonValue& v) {
-    QStringList out;
-    for (const QJsonValue& n : v.toArray())
-        out << n.toString();
-    return out;
-}
 
 std::vector<Target> targetsOf(const QJsonObject& labelling) {
     std::vector<Target> out;

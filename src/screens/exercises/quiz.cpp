@@ -1,4 +1,5 @@
 #include "quiz.h"
+#include "screens/screen_data.h"
 
 #include "labelling.h"
 #include "services/number_format.h"
@@ -25,13 +26,6 @@ struct Panel {
     QString right;
     QStringList wrong;
 };
-
-QStringList namesOf(const QJsonValue& v) {
-    QStringList out;
-    for (const QJsonValue& n : v.toArray())
-        out << n.toString();
-    return out;
-}
 
 std::vector<Group> groupsOf(const QJsonObject& quiz) {
     std::vector<Group> out;

@@ -1,4 +1,5 @@
 #include "families.h"
+#include "screens/screen_data.h"
 
 #include <QFile>
 #include <QHash>
@@ -15,13 +16,6 @@ const QString kTableFile = QStringLiteral(":/data/families.json");
 rt::Rect boxOf(const QJsonValue& v) {
     QJsonArray a = v.toArray();
     return {a.at(0).toInt(), a.at(1).toInt(), a.at(2).toInt(), a.at(3).toInt()};
-}
-
-QStringList namesOf(const QJsonValue& v) {
-    QStringList out;
-    for (const QJsonValue& n : v.toArray())
-        out << n.toString();
-    return out;
 }
 
 // A page's value of a key, or its family's when the page does not say.

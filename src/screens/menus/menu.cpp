@@ -1,4 +1,5 @@
 #include "menu.h"
+#include "screens/screen_data.h"
 
 #include <QJsonArray>
 #include <QSet>
@@ -6,13 +7,6 @@
 namespace screens {
 
 namespace {
-
-QStringList namesOf(const QJsonValue& v) {
-    QStringList out;
-    for (const QJsonValue& n : v.toArray())
-        out << n.toString();
-    return out;
-}
 
 std::vector<rt::ControlRef> controlsOf(rt::ScreenSetup& s, const QStringList& names) {
     std::vector<rt::ControlRef> out;

@@ -6,7 +6,7 @@ apparatus of both animals; the exit door."""
 
 from .. import anatomy as a
 from ..doors import closed_door_svg, open_door_svg
-from ..labelling import controls, px, write
+from ..labelling import ScreenPictures, controls, px, write
 from ..svg import *  # noqa: F401,F403
 
 PAPER = "#fbf7ef"
@@ -350,17 +350,8 @@ def male_frog(x, y):
 
 
 def draw(data):
-    screen = data["screen"]
-    by_name = controls(data)
-    count = 0
-
-    def out(name, svg):
-        nonlocal count
-        write("%s/%s.svg" % (screen, name), svg)
-        count += 1
-
-    def size(name):
-        return by_name[name]["box"][2] / 15.0, by_name[name]["box"][3] / 15.0
+    out = ScreenPictures(data)
+    by_name, size = out.by_name, out.size
 
     out("background", background(data))
     out("Image1", tools(*size("Image1")))
@@ -372,4 +363,4 @@ def draw(data):
     out("Picture4", genital(*size("Picture4")))
     out("Picture5", open_door_svg(*size("Picture5")))
     out("Image2", closed_door_svg(*size("Image2")))
-    return count
+    return out.count

@@ -5,7 +5,7 @@ upward arrow, and the exit picture."""
 
 from .. import urchin as u
 from ..doors import exit_svg
-from ..labelling import controls, printed_word, write, write_labelling_parts
+from ..labelling import ScreenPictures, controls, printed_word, write, write_labelling_parts
 from ..svg import *  # noqa: F401,F403
 
 PAGE = "#f3f8fc"
@@ -90,14 +90,8 @@ def vertical_label(w, h, word):
 
 
 def draw(data):
-    screen = data["screen"]
-    by_name = controls(data)
-    count = 0
-
-    def out(name, svg):
-        nonlocal count
-        write("%s/%s.svg" % (screen, name), svg)
-        count += 1
+    out = ScreenPictures(data)
+    by_name = out.by_name
 
     out("background", background(data))
     image8 = by_name["Image8"]
@@ -110,5 +104,5 @@ def draw(data):
             return None     # the arrow shows through the mark
         return ADULTS if inside(by_name[name]["box"], ADULT_BOX) else PAGE
 
-    count += write_labelling_parts(data, ground)
-    return count
+    out.count += write_labelling_parts(data, ground)
+    return out.count

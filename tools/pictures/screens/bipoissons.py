@@ -5,7 +5,7 @@ names (Pic1) and the instruction with the words to drag (Pic2)."""
 
 from .. import urchin as u
 from ..doors import exit_svg
-from ..labelling import controls, printed_word, px, write, write_labelling_parts
+from ..labelling import ScreenPictures, controls, printed_word, px, write, write_labelling_parts
 from ..svg import *  # noqa: F401,F403
 
 GROUND = "#eaf5fb"      # the diagram's paper, flat under every mark
@@ -171,17 +171,8 @@ def instruction(box):
 
 
 def draw(data):
-    screen = data["screen"]
-    by_name = controls(data)
-    count = 0
-
-    def out(name, svg):
-        nonlocal count
-        write("%s/%s.svg" % (screen, name), svg)
-        count += 1
-
-    def size(name):
-        return by_name[name]["box"][2] / 15.0, by_name[name]["box"][3] / 15.0
+    out = ScreenPictures(data)
+    by_name, size = out.by_name, out.size
 
     out("background", landscape())
     out("Image17", title_button(*size("Image17")))
@@ -190,5 +181,5 @@ def draw(data):
     out("Image8", exit_svg(*size("Image8"), "خروج", "ar"))
     out("Pic1", diagram(data, by_name["Pic1"]["box"]))
     out("Pic2", instruction(by_name["Pic2"]["box"]))
-    count += write_labelling_parts(data, lambda name: GROUND)
-    return count
+    out.count += write_labelling_parts(data, lambda name: GROUND)
+    return out.count

@@ -6,7 +6,7 @@ the caption strips and the exit door."""
 import math
 
 from ..doors import closed_door_svg, open_door_svg
-from ..labelling import controls, px, write
+from ..labelling import ScreenPictures, controls, px, write
 from ..svg import *  # noqa: F401,F403
 
 # Where every video window of this menu opens (twips): the frame is drawn
@@ -209,14 +209,8 @@ def background(data):
 
 
 def draw(data):
-    screen = data["screen"]
-    by_name = controls(data)
-    count = 0
-
-    def out(name, svg):
-        nonlocal count
-        write("%s/%s.svg" % (screen, name), svg)
-        count += 1
+    out = ScreenPictures(data)
+    by_name = out.by_name
 
     out("background", background(data))
     for name in ("ARButton1", "ARButton3", "ARButton4", "ARButton6"):
@@ -231,4 +225,4 @@ def draw(data):
     door = by_name["Picture1"]["box"]
     out("Picture1", open_door_svg(door[2] / 15.0, door[3] / 15.0))
     out("Image2", closed_door_svg(door[2] / 15.0, door[3] / 15.0))
-    return count
+    return out.count

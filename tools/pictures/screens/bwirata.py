@@ -5,7 +5,7 @@ questions) under the twelve picture buttons, each with its hover picture."""
 import math
 
 from ..doors import exit_svg
-from ..labelling import controls, px, write
+from ..labelling import ScreenPictures, controls, px, write
 from ..svg import *  # noqa: F401,F403
 
 PAPER = "#f6f3fb"
@@ -167,14 +167,8 @@ def background(data):
 
 
 def draw(data):
-    screen = data["screen"]
-    by_name = controls(data)
-    count = 0
-
-    def out(name, svg):
-        nonlocal count
-        write("%s/%s.svg" % (screen, name), svg)
-        count += 1
+    out = ScreenPictures(data)
+    by_name = out.by_name
 
     out("background", background(data))
     buttons = sorted((c for c in data["controls"] if c["kind"] == "button"),
@@ -186,4 +180,4 @@ def draw(data):
         out(c["name"] + ".on", document(round(w), round(h), [], entry(w, h, number, c["word"], True)))
     box = by_name["Image5"]["box"]
     out("Image5", exit_svg(box[2] / 15.0, box[3] / 15.0, "خروج", "ar"))
-    return count
+    return out.count

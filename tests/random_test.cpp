@@ -1,8 +1,11 @@
 // Thousands of random clicks, moves, drags, waits, shows and unloads over
 // every screen of the program: nothing crashes and the runtime's invariants
 // hold throughout.
+#include "screens/screen_data.h"
+#include "services/number_format.h"
 #include "support/helpers.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
@@ -124,6 +127,64 @@ TEST(Random, ThousandsOfEventsKeepTheInvariants) {
     RecordProperty("reloads", reloads);
     EXPECT_GT(reloads, 50);
     EXPECT_GT(restarts, 0);
+}
+
+// Random drags, clicks and moves over every labelling screen: whatever the
+// pupil does, the score is the sum of the steps of the targets done, so no
+// answer ever scores twice and the score never passes the maximum.
+TEST(Random, NoSequenceOfDropsScoresTwice) {
+    AppFolder f;
+    QRandomGenerator random(20261213);
+    const QString point = svc::regionalDecimalPoint();
+    for (const screens::ScreenData& data : screens::screenData()) {
+        const QJsonObject labelling = data.json.value("labelling").toObject();
+        const QJsonArray targets = labelling.value("targets").toArray();
+        if (targets.isEmpty()) continue;
+        Drive d(f.path());
+        d("show " + data.name);
+        QStringList pieces, targetNames, names;
+        for (const QJsonValue& t : targets) {
+            pieces << t.toObject().value("piece").toString();
+            targetNames << t.toObject().value("target").toString();
+        }
+        for (const auto& c : data.design.controls())
+            names << c.name;
+        const QString score = data.name + "." + labelling.value("score").toString();
+        for (int step = 0; step < 400; ++step) {
+            const QString piece = data.name + "." + pieces[random.bounded(int(pieces.size()))];
+            const QString other = data.name + "." + names[random.bounded(int(names.size()))];
+            switch (random.bounded(5)) {
+            case 0:
+                d.raw("move " + data.name);
+                break;
+            case 1:
+                d.raw("click " + other);
+                break;
+            case 2:
+                d.raw(QString("dragat %1 %2 %3")
+                          .arg(piece)
+                          .arg(random.bounded(15360))
+                          .arg(random.bounded(11520)));
+                break;
+            case 3:
+                d.raw("drag " + piece + " " + other);
+                break;
+            default: // a target, right or wrong
+                d.raw("drag " + piece + " " + data.name + "." +
+                      targetNames[random.bounded(int(targetNames.size()))]);
+                break;
+            }
+            if (!d.driver.runtime().screen(data.name)->isLoaded()) d("show " + data.name);
+            double done = 0;
+            for (const QJsonValue& v : targets) {
+                const QJsonObject t = v.toObject();
+                if (!d.control(data.name + "." + t.value("target").toString())["visible"].toBool())
+                    done += t.value("step").toDouble();
+            }
+            ASSERT_NEAR(svc::scoreValue(d.control(score)["caption"].toString(), point), done, 1e-9)
+                << data.name.toStdString() << " at step " << step;
+        }
+    }
 }
 
 } // namespace

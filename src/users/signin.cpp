@@ -136,12 +136,13 @@ private:
     qint64 getNextUserID();
 
     QString selectedName() const;
-    QString selectedId() const;
+    UserRecord selectedRecord() const; // what the selected row of the list shows
     QString chosenType() const;
     svc::MessageAnswer message(const QString& text, const QString& title,
                                MessageIcon icon = MessageIcon::None,
                                MessageButtons buttons = MessageButtons::Ok);
     void databaseProblem(const QString& what);
+    void changedElsewhere(const QString& name);
 
     svc::MessageBoxes& messages_;
     const QString dbPath_;
@@ -192,6 +193,17 @@ void SignInWindow::databaseProblem(const QString& what) {
                     "La liste affichée est celle de la table.")
                 .arg(QDir::toNativeSeparators(dbPath_), what),
             kApplicationTitle, MessageIcon::Critical);
+}
+
+// The row shown is no longer in the table as it was: another copy of the
+// program changed or removed it. Nothing was written; the list is read again.
+void SignInWindow::changedElsewhere(const QString& name) {
+    message(QString("L'utilisateur « %1 » a été modifié ou supprimé par une autre copie du "
+                    "programme depuis que la liste a été lue : rien n'a été changé.\n\n"
+                    "La liste est relue depuis la table.")
+                .arg(name),
+            kApplicationTitle, MessageIcon::Exclamation);
+    if (!loadUserList()) databaseProblem(store_->error());
 }
 
 // --- routines -------------------------------------------------------------------------
@@ -271,8 +283,10 @@ QString SignInWindow::selectedName() const {
     return list_->rowText(list_->selectedRow(), 0);
 }
 
-QString SignInWindow::selectedId() const {
-    return QString::number(list_->rowText(list_->selectedRow(), 3).toInt());
+UserRecord SignInWindow::selectedRecord() const {
+    int row = list_->selectedRow();
+    return {list_->rowText(row, 0), list_->rowText(row, 1), list_->rowText(row, 2),
+            list_->rowText(row, 3)};
 }
 
 QString SignInWindow::chosenType() const {
@@ -337,11 +351,17 @@ void SignInWindow::deleteUser() {
         message("Aucun utilisateur à supprimer.", "Delete", MessageIcon::Exclamation);
         return;
     }
-    QString id = selectedId();
+    UserRecord shown = selectedRecord();
     if (message("Are you sure that you want to delete User '" + who + "'?", "Confirm Delete",
                 MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes)
         return;
-    if (!store_->remove(id)) {
+    switch (store_->remove(shown)) {
+    case UserStore::Outcome::Done:
+        break;
+    case UserStore::Outcome::Stale:
+        changedElsewhere(who);
+        return;
+    case UserStore::Outcome::Failed:
         databaseProblem(store_->error());
         loadUserList();
         return;
@@ -369,7 +389,7 @@ void SignInWindow::save() {
         return;
     }
     if (editMode_.text() == "ADD") {
-        auto id = store_->insert(newUserID_.text().toInt(), name_->text(), password_->text(),
+        auto id = store_->insert(newUserID_.text().toLongLong(), name_->text(), password_->text(),
                                  chosenType());
         if (!id) {
             databaseProblem(store_->error());
@@ -385,7 +405,18 @@ void SignInWindow::save() {
     } else {
         int row = list_->selectedRow();
         if (row < 0) return;
-        if (!store_->update(selectedId(), name_->text(), password_->text(), chosenType())) {
+        UserRecord shown = selectedRecord();
+        switch (store_->update(shown, name_->text(), password_->text(), chosenType())) {
+        case UserStore::Outcome::Done:
+            break;
+        case UserStore::Outcome::Stale:
+            // What was typed cannot go anywhere now: back to the list as it is.
+            lockFields(true);
+            editMode_.set("");
+            showBrowseButtons(true);
+            changedElsewhere(shown.username);
+            return;
+        case UserStore::Outcome::Failed:
             databaseProblem(store_->error());
             return;
         }

@@ -161,9 +161,9 @@ TEST(SignIn, SaveChecksInOrderAndKeepsTheEntryState) {
         const char *name, *password, *confirm, *text, *title;
     };
     for (Case c : std::vector<Case>{
-             {"", "p", "p", "Username and Password field should not be blank.", "???? C???C?CE"},
-             {"x", "", "", "Username and Password field should not be blank.", "???? C???C?CE"},
-             {"Orvel", "p", "q", "Ce nom existe déja.", "??? ????I"},
+             {"", "p", "p", "Username and Password field should not be blank.", "بيانات ناقصة"},
+             {"x", "", "", "Username and Password field should not be blank.", "بيانات ناقصة"},
+             {"Orvel", "p", "q", "Ce nom existe déja.", "اسم موجود"},
              {"x", "p", "q", "Confirmed password doesnot match with the password you have entered.",
               "Password mis-match"},
          }) {
@@ -211,7 +211,7 @@ TEST(SignIn, TheReservedNamesCannotBeEditedOrDeleted) {
         d("click acod1.cmdDelete");
         m = lastMessage(d);
         EXPECT_EQ(m["text"].toString(), "On ne peut pas supprimer: Orvel.");
-        EXPECT_EQ(m["title"].toString(), "??U??E U?? ??I?E");
+        EXPECT_EQ(m["title"].toString(), "عملية غير مسموحة");
         EXPECT_EQ(m["icon"].toString(), "critical");
     }
     EXPECT_EQ(f.column("SELECT COUNT(*) FROM tblUsers"), QStringList{"3"});
@@ -274,13 +274,40 @@ TEST(SignIn, CancelForgetsWhatWasTypedAndOkWritesTheName) {
     d("front acod1");
     d("select acod1.lvUsers 0");
     d("click acod1.Command2");
-    EXPECT_EQ(d.control("aceuil2.Textx1").value("caption").toString(), "? ? ??UUUU??");
+    EXPECT_EQ(d.control("aceuil2.Textx1").value("caption").toString(), "أهلا بالأستاذ");
     // "OK" during an add takes whatever is typed.
     d("front acod1");
     d("click acod1.cmdAdd");
     d("type acod1.txtUsername Nouveau");
     d("click acod1.Command1");
     EXPECT_EQ(d.control("aceuil2.Textx1").value("caption").toString(), "Nouveau");
+}
+
+// "OK" greets the administrator, whose name is exactly "Orvel", as the
+// teacher; every other name shows as typed.
+TEST(SignIn, OkGreetsTheTeacherAndEveryoneElseByName) {
+    AppFolder f;
+    f.sql("INSERT INTO tblUsers VALUES (2, 'ORVEL', 'o', 'User')");
+    Drive d(f.path());
+    struct Case {
+        const char* command;
+        QString greeting;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"select acod1.lvUsers 0", "أهلا بالأستاذ"},
+             {"select acod1.lvUsers 1", "ORVEL"},
+             {"type acod1.txtUsername orvel", "orvel"},
+             {"type acod1.txtUsername Orvel ", "Orvel "},
+             {"type acod1.txtUsername محمد العلوي", "محمد العلوي"},
+             {"type acod1.txtUsername Orvel", "أهلا بالأستاذ"},
+         }) {
+        if (QString(c.command).startsWith("type")) d("click acod1.cmdAdd");
+        d(c.command);
+        d("click acod1.Command1");
+        EXPECT_EQ(d.control("aceuil2.Textx1").value("caption").toString(), c.greeting) << c.command;
+        d("front acod1");
+        d("click acod1.cmdCancel");
+    }
 }
 
 TEST(SignIn, TheTwinWindowHasTheSameCodeInItsOwnLayout) {

@@ -15,7 +15,8 @@ using svc::MessageButtons;
 using svc::MessageIcon;
 
 const QString kReservedName = QStringLiteral("Orvel");
-const QString kAdministratorMarker = QStringLiteral("? ? ??UUUU??");
+// The home screen greets the administrator as the teacher.
+const QString kTeacherGreeting = QStringLiteral("أهلا بالأستاذ");
 constexpr rt::Colour kGreen = 0xff008000;
 constexpr rt::Colour kNavy = 0xff000080;
 constexpr rt::Colour kDarkRed = 0xff800000;
@@ -344,7 +345,7 @@ void SignInWindow::deleteUser() {
     QString who = selectedName();
     // The administrator is protected whichever way its name is written.
     if (list_->selectedRow() >= 0 && (who == "ORVEL" || who == kReservedName)) {
-        message("On ne peut pas supprimer: Orvel.", "??U??E U?? ??I?E", MessageIcon::Critical);
+        message("On ne peut pas supprimer: Orvel.", "عملية غير مسموحة", MessageIcon::Critical);
         return;
     }
     if (list_->selectedRow() < 0 || who.isEmpty()) {
@@ -373,11 +374,11 @@ void SignInWindow::deleteUser() {
 
 void SignInWindow::save() {
     if (name_->text().isEmpty() || password_->text().isEmpty()) {
-        message("Username and Password field should not be blank.", "???? C???C?CE");
+        message("Username and Password field should not be blank.", "بيانات ناقصة");
         return;
     }
     if (name_->text() == kReservedName) {
-        message("Ce nom existe déja.", "??? ????I");
+        message("Ce nom existe déja.", "اسم موجود");
         return;
     }
     if (confirm_->text() != password_->text()) {
@@ -442,7 +443,7 @@ void SignInWindow::ok() {
     home_.show();
     QString typed = name_->text();
     if (rt::Control* label = homeName_.get())
-        label->setCaption(typed != kReservedName ? typed : kAdministratorMarker);
+        label->setCaption(typed != kReservedName ? typed : kTeacherGreeting);
 }
 
 void SignInWindow::end() {

@@ -24,8 +24,16 @@ using namespace testing_support;
 
 namespace {
 
-const char* const kDisplay = ":86";
 bool desktopReady = false;
+
+// A display number no server holds, nor a socket or lock left behind.
+QString freeDisplay() {
+    for (int n = 86; n < 200; ++n)
+        if (!QFile::exists(QString("/tmp/.X11-unix/X%1").arg(n)) &&
+            !QFile::exists(QString("/tmp/.X%1-lock").arg(n)))
+            return QString(":%1").arg(n);
+    return {};
+}
 
 QString tool(const QString& program, const QStringList& args) {
     QProcess p;
@@ -212,7 +220,8 @@ TEST(WindowManager, AWindowOverADisabledOpenerStaysAboveTheStage) {
         return levelOf(video) > levelOf(stage) &&
                tool("xprop", {"-id", QString::number(video), "WM_TRANSIENT_FOR"})
                    .contains(QString::number(stage, 16));
-    })) << "above the stage, transient for it: video " << video << " stage " << stage << " "
+    })) << "above the stage, transient for it: video "
+        << video << " stage " << stage << " "
         << tool("xprop", {"-id", QString::number(video)}).toStdString() << " levels "
         << levelOf(video) << " " << levelOf(stage);
     // The pupil clicks the stage in the task bar: the video stays above its disabled opener.
@@ -262,12 +271,13 @@ int main(int argc, char** argv) {
                  !QStandardPaths::findExecutable("openbox").isEmpty() &&
                  !QStandardPaths::findExecutable("xdotool").isEmpty() &&
                  !QStandardPaths::findExecutable("xprop").isEmpty();
-    if (tools) {
-        xvfb.start("Xvfb", {kDisplay, "-br", "-screen", "0", "1366x768x24", "-nolisten", "tcp"});
-        QString socket = QString("/tmp/.X11-unix/X%1").arg(QString(kDisplay).mid(1));
+    QString display = freeDisplay();
+    if (tools && !display.isEmpty()) {
+        xvfb.start("Xvfb", {display, "-br", "-screen", "0", "1366x768x24", "-nolisten", "tcp"});
+        QString socket = QString("/tmp/.X11-unix/X%1").arg(display.mid(1));
         for (int i = 0; i < 50 && !QFile::exists(socket); ++i)
             QThread::msleep(100);
-        qputenv("DISPLAY", kDisplay);
+        qputenv("DISPLAY", display.toLocal8Bit());
         wm.start("openbox", {});
         // Ready once it announces itself on the root window.
         for (int i = 0; i < 50 && !desktopReady; ++i) {

@@ -87,8 +87,10 @@ void settle(int ms = 600) {
     waitFor([] { return false; }, ms);
 }
 
-// Brings a window forward as a user would through the task bar or the window switcher.
+// Brings a window forward as a user would through the task bar or the
+// window switcher, a moment after the last change on screen.
 void activateThroughDesktop(WId window) {
+    settle();
     tool("xdotool", {"windowactivate", QString::number(window)});
 }
 
@@ -235,6 +237,41 @@ TEST(WindowManager, AWindowOverADisabledOpenerStaysAboveTheStage) {
     EXPECT_TRUE(waitFor([&] { return p.active() == "opener" && levelOf(video) < 0; }));
 }
 
+// The same with the program's own video menu and one of its video windows.
+TEST(WindowManager, AVideoWindowStaysAboveItsMenu) {
+    NEEDS_DESKTOP();
+    AppFolder f;
+    Program p(f.path());
+    p("show btawalod");
+    WId stage = p.stage();
+    // Shown by the program, not by a click: the desktop places it without giving it the focus.
+    ASSERT_TRUE(waitFor([&] { return levelOf(stage) >= 0; }));
+    p("click btawalod.ARButton3");
+    ASSERT_EQ(p.active(), "biaynaianmjanin");
+    WId video = 0;
+    EXPECT_TRUE(waitFor([&] {
+        video = p.window("biaynaianmjanin");
+        return levelOf(video) > levelOf(stage) &&
+               tool("xprop", {"-id", QString::number(video), "WM_TRANSIENT_FOR"})
+                   .contains(QString::number(stage, 16));
+    }));
+    settle();
+    activateThroughDesktop(stage);
+    EXPECT_TRUE(waitFor([&] { return activeWindow() == stage; }));
+    settle();
+    EXPECT_GT(levelOf(video), levelOf(stage));
+    screenshot("6-video-over-its-menu");
+    // The pupil closes the video window with the desktop's close key.
+    activateThroughDesktop(video);
+    ASSERT_TRUE(waitFor([&] { return activeWindow() == video; }));
+    tool("xdotool", {"key", "alt+F4"});
+    EXPECT_TRUE(waitFor([&] { return p.active() == "btawalod" && activeWindow() == stage; }))
+        << p.active().toStdString();
+    settle();
+    EXPECT_EQ(p.active(), "btawalod");
+    EXPECT_FALSE(p.driver.runtime().screen("biaynaianmjanin")->isLoaded());
+}
+
 TEST(WindowManager, TheClassroomModeCoversTheDisplay) {
     NEEDS_DESKTOP();
     AppFolder f;
@@ -299,7 +336,7 @@ int main(int argc, char** argv) {
     }
     for (QProcess* p : {&wm, &xvfb}) {
         p->terminate();
-        p->waitForFinished(3000);
+        p->waitForFinished(10000);
     }
     return status;
 }

@@ -223,16 +223,23 @@ void View::syncDesktop() {
             awaitedSince_.start();
         }
     }
+    lastDesktopChange_.start();
     restacking_ = false;
 }
 
 bool View::isEcho(QWidget* window) {
-    if (!awaitedActive_) return false;
-    if (window == awaitedActive_ || awaitedSince_.hasExpired(kEchoWindowMs)) {
+    if (window && window == awaitedActive_) {
         awaitedActive_ = nullptr;
         return false;
     }
-    return true;
+    // While and soon after the program changes the desktop, the window
+    // manager moves the focus as windows come and go (and may refuse our
+    // request): those reports answer the program, not the user.
+    if (desktopSyncPending_) return true;
+    if (lastDesktopChange_.isValid() && !lastDesktopChange_.hasExpired(kSettleMs)) return true;
+    if (awaitedActive_ && !awaitedSince_.hasExpired(kEchoWindowMs)) return true;
+    awaitedActive_ = nullptr;
+    return false;
 }
 
 void View::setTransientForStage(ScreenSurface& surface, bool transient) {

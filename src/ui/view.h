@@ -108,7 +108,9 @@ private:
     static constexpr int kDesktopSyncRetryMs = 25;
     QWidget* awaitedActive_ = nullptr;
     QElapsedTimer awaitedSince_;
+    QElapsedTimer lastDesktopChange_;
     static constexpr int kEchoWindowMs = 1000;
+    static constexpr int kSettleMs = 400;
     QString programTitle_;
     rt::Screen* dragScreen_ = nullptr;
 };

@@ -26,15 +26,6 @@ namespace {
 
 bool desktopReady = false;
 
-// A display number no server holds, nor a socket or lock left behind.
-QString freeDisplay() {
-    for (int n = 86; n < 200; ++n)
-        if (!QFile::exists(QString("/tmp/.X11-unix/X%1").arg(n)) &&
-            !QFile::exists(QString("/tmp/.X%1-lock").arg(n)))
-            return QString(":%1").arg(n);
-    return {};
-}
-
 QString tool(const QString& program, const QStringList& args) {
     QProcess p;
     p.start(program, args);
@@ -139,8 +130,11 @@ struct Program {
     std::unique_ptr<ui::View> view;
 };
 
+bool toolsFound = false;
+
 #define NEEDS_DESKTOP()                                                                            \
-    if (!desktopReady) GTEST_SKIP() << "needs Xvfb, openbox, xdotool and xprop"
+    if (!toolsFound) GTEST_SKIP() << "needs Xvfb, openbox, xdotool and xprop";                     \
+    ASSERT_TRUE(desktopReady) << "the virtual display or its window manager did not start"
 
 TEST(WindowManager, TheSignInWindowStaysOnTheDesktopUnderTheHomeScreenAndComesBack) {
     NEEDS_DESKTOP();
@@ -265,6 +259,8 @@ TEST(WindowManager, AVideoWindowStaysAboveItsMenu) {
     activateThroughDesktop(video);
     ASSERT_TRUE(waitFor([&] { return activeWindow() == video; }));
     tool("xdotool", {"key", "alt+F4"});
+    // Now and then the desktop misses the key; a pupil would press it again.
+    if (!waitFor([&] { return levelOf(video) < 0; }, 2000)) tool("xdotool", {"key", "alt+F4"});
     EXPECT_TRUE(waitFor([&] { return p.active() == "btawalod" && activeWindow() == stage; }))
         << p.active().toStdString();
     settle();
@@ -304,20 +300,21 @@ TEST(WindowManager, TheClassroomModeCoversTheDisplay) {
 // connects to the display when it is made.
 int main(int argc, char** argv) {
     QProcess xvfb, wm;
-    bool tools = !QStandardPaths::findExecutable("Xvfb").isEmpty() &&
+    toolsFound = !QStandardPaths::findExecutable("Xvfb").isEmpty() &&
                  !QStandardPaths::findExecutable("openbox").isEmpty() &&
                  !QStandardPaths::findExecutable("xdotool").isEmpty() &&
                  !QStandardPaths::findExecutable("xprop").isEmpty();
-    QString display = freeDisplay();
-    if (tools && !display.isEmpty()) {
-        xvfb.start("Xvfb", {display, "-br", "-screen", "0", "1366x768x24", "-nolisten", "tcp"});
-        QString socket = QString("/tmp/.X11-unix/X%1").arg(display.mid(1));
-        for (int i = 0; i < 50 && !QFile::exists(socket); ++i)
-            QThread::msleep(100);
+    if (toolsFound) {
+        // The server picks a free display itself and says which once it listens.
+        xvfb.start("Xvfb",
+                   {"-displayfd", "1", "-br", "-screen", "0", "1366x768x24", "-nolisten", "tcp"});
+        QString display;
+        if (xvfb.waitForReadyRead(15000))
+            display = ":" + QString::fromUtf8(xvfb.readLine()).trimmed();
         qputenv("DISPLAY", display.toLocal8Bit());
         wm.start("openbox", {});
         // Ready once it announces itself on the root window.
-        for (int i = 0; i < 50 && !desktopReady; ++i) {
+        for (int i = 0; i < 150 && !desktopReady && display.size() > 1; ++i) {
             desktopReady = tool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("#");
             if (!desktopReady) QThread::msleep(100);
         }

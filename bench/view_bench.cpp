@@ -4,7 +4,10 @@
 //    frame painted);
 //  - one frame painted during a drag at 1920 x 1440 (whole frame, and the
 //    part a drag actually repaints);
-//  - the sign-in window loading a table of 10,000 users into its list.
+//  - the sign-in window loading a table of 10,000 users into its list;
+//  - Add (the next free id), Edit and Delete on that table, each of which
+//    reads every id or row to find the right one, beside the one-statement
+//    queries by id alone as a reference.
 // Prints the median of repeated runs, in milliseconds.
 #include "app/driver.h"
 #include "screens/screen_data.h"
@@ -13,6 +16,7 @@
 #include "users/user_store.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QJsonArray>
@@ -227,6 +231,41 @@ void userListBench() {
     std::printf("sign-in window with 10,000 users, loaded and drawn: %.1f ms\n", median(load));
 }
 
+void userEditBench() {
+    std::vector<double> add, edit, remove, maxRef, deleteRef;
+    for (int run = 0; run < 7; ++run) {
+        QTemporaryDir dir;
+        QString folder = makeFolder(dir, 9999);
+        app::Driver driver(folder);
+        add.push_back(timeMs([&] { driver.handle("click acod1.cmdAdd"); }));
+        driver.handle("click acod1.cmdCancel");
+        driver.handle("select acod1.lvUsers 9999");
+        driver.handle("click acod1.cmdEdit");
+        driver.handle("type acod1.txtUsername Renamed");
+        edit.push_back(timeMs([&] { driver.handle("click acod1.cmdSave"); }));
+        driver.handle("answer Yes");
+        remove.push_back(timeMs([&] { driver.handle("click acod1.cmdDelete"); }));
+        {
+            QSqlDatabase c = QSqlDatabase::addDatabase("QSQLITE", "reference");
+            c.setDatabaseName(QDir(folder).filePath("Database.sqlite"));
+            c.open();
+            QSqlQuery q(c);
+            maxRef.push_back(timeMs([&] {
+                q.exec("SELECT MAX(UserID)AS MaxUserID FROM tblUsers");
+                q.next();
+            }));
+            deleteRef.push_back(
+                timeMs([&] { q.exec("DELETE FROM tblUsers WHERE UserID = 9000"); }));
+            q.finish();
+            c.close();
+        }
+        QSqlDatabase::removeDatabase("reference");
+    }
+    std::printf("sign-in window with 10,000 users: Add %.2f ms (reference MAX(UserID) %.2f ms), "
+                "Edit saved %.2f ms, Delete %.2f ms (reference delete by id %.2f ms)\n",
+                median(add), median(maxRef), median(edit), median(remove), median(deleteRef));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -237,5 +276,6 @@ int main(int argc, char** argv) {
     dragBench();
     labellingBench();
     userListBench();
+    userEditBench();
     return 0;
 }

@@ -1,6 +1,7 @@
 // The sign-in window and the user table, through the driver.
 #include "support/helpers.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QProcess>
@@ -40,6 +41,49 @@ int rowOf(Drive& d, const QString& name) {
         if (r[i].toArray()[0].toString() == name) return i;
     return -1;
 }
+
+// Every row of the table exactly as stored (types included), in table order.
+QStringList table(const AppFolder& f) {
+    return f.column("SELECT quote(UserID) || '|' || quote(Username) || '|' || quote(Password) || "
+                    "'|' || quote(UserType) FROM tblUsers ORDER BY rowid");
+}
+
+// A running copy of the program, driven through its standard input.
+class Copy {
+public:
+    explicit Copy(const QString& appDir) {
+        p_.start(qEnvironmentVariable("COURSEWARE_EXE"), {"--drive", "--app-dir", appDir});
+        EXPECT_TRUE(p_.waitForStarted());
+    }
+    ~Copy() {
+        p_.closeWriteChannel();
+        p_.waitForFinished(30000);
+    }
+    // Sends the commands and returns the reply to the last one; fails the
+    // test on an error reply.
+    QJsonObject operator()(const QString& lines) {
+        p_.write((lines + "\n").toUtf8());
+        QJsonObject reply;
+        for (int n = lines.count('\n') + 1; n > 0; --n) {
+            while (!p_.canReadLine())
+                if (!p_.waitForReadyRead(10000)) {
+                    ADD_FAILURE() << "no reply to " << lines.toStdString();
+                    return {};
+                }
+            reply = QJsonDocument::fromJson(p_.readLine()).object();
+            EXPECT_TRUE(reply.value("ok").toBool())
+                << lines.toStdString() << " -> " << reply.value("error").toString().toStdString();
+        }
+        return reply;
+    }
+    QJsonArray rows() {
+        return (*this)("dump acod1")["controls"].toObject()["lvUsers"].toObject()["rows"].toArray();
+    }
+    QJsonObject lastMessage() { return (*this)("state")["messages"].toArray().last().toObject(); }
+
+private:
+    QProcess p_;
+};
 
 TEST(SignIn, LoadsTheTableInItsOrderAndShowsTheFirstUser) {
     AppFolder f;
@@ -117,9 +161,9 @@ TEST(SignIn, SaveChecksInOrderAndKeepsTheEntryState) {
         const char *name, *password, *confirm, *text, *title;
     };
     for (Case c : std::vector<Case>{
-             {"", "p", "p", "Username and Password field should not be blank.", "???? C???C?CE"},
-             {"x", "", "", "Username and Password field should not be blank.", "???? C???C?CE"},
-             {"Orvel", "p", "q", "Ce nom existe déja.", "??? ????I"},
+             {"", "p", "p", "Username and Password field should not be blank.", "بيانات ناقصة"},
+             {"x", "", "", "Username and Password field should not be blank.", "بيانات ناقصة"},
+             {"Orvel", "p", "q", "Ce nom existe déja.", "اسم موجود"},
              {"x", "p", "q", "Confirmed password doesnot match with the password you have entered.",
               "Password mis-match"},
          }) {
@@ -167,7 +211,7 @@ TEST(SignIn, TheReservedNamesCannotBeEditedOrDeleted) {
         d("click acod1.cmdDelete");
         m = lastMessage(d);
         EXPECT_EQ(m["text"].toString(), "On ne peut pas supprimer: Orvel.");
-        EXPECT_EQ(m["title"].toString(), "??U??E U?? ??I?E");
+        EXPECT_EQ(m["title"].toString(), "عملية غير مسموحة");
         EXPECT_EQ(m["icon"].toString(), "critical");
     }
     EXPECT_EQ(f.column("SELECT COUNT(*) FROM tblUsers"), QStringList{"3"});
@@ -230,13 +274,40 @@ TEST(SignIn, CancelForgetsWhatWasTypedAndOkWritesTheName) {
     d("front acod1");
     d("select acod1.lvUsers 0");
     d("click acod1.Command2");
-    EXPECT_EQ(d.control("aceuil2.Textx1").value("caption").toString(), "? ? ??UUUU??");
+    EXPECT_EQ(d.control("aceuil2.Textx1").value("caption").toString(), "أهلا بالأستاذ");
     // "OK" during an add takes whatever is typed.
     d("front acod1");
     d("click acod1.cmdAdd");
     d("type acod1.txtUsername Nouveau");
     d("click acod1.Command1");
     EXPECT_EQ(d.control("aceuil2.Textx1").value("caption").toString(), "Nouveau");
+}
+
+// "OK" greets the administrator, whose name is exactly "Orvel", as the
+// teacher; every other name shows as typed.
+TEST(SignIn, OkGreetsTheTeacherAndEveryoneElseByName) {
+    AppFolder f;
+    f.sql("INSERT INTO tblUsers VALUES (2, 'ORVEL', 'o', 'User')");
+    Drive d(f.path());
+    struct Case {
+        const char* command;
+        QString greeting;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"select acod1.lvUsers 0", "أهلا بالأستاذ"},
+             {"select acod1.lvUsers 1", "ORVEL"},
+             {"type acod1.txtUsername orvel", "orvel"},
+             {"type acod1.txtUsername Orvel ", "Orvel "},
+             {"type acod1.txtUsername محمد العلوي", "محمد العلوي"},
+             {"type acod1.txtUsername Orvel", "أهلا بالأستاذ"},
+         }) {
+        if (QString(c.command).startsWith("type")) d("click acod1.cmdAdd");
+        d(c.command);
+        d("click acod1.Command1");
+        EXPECT_EQ(d.control("aceuil2.Textx1").value("caption").toString(), c.greeting) << c.command;
+        d("front acod1");
+        d("click acod1.cmdCancel");
+    }
 }
 
 TEST(SignIn, TheTwinWindowHasTheSameCodeInItsOwnLayout) {
@@ -293,6 +364,13 @@ TEST(SignIn, AnUnusableDatabaseEndsTheProgramCleanly) {
                       QFile::setPermissions(f.database(), QFile::ReadOwner | QFile::ReadGroup);
               },
               "readonly"},
+             // A folder where the journal beside the file cannot be written.
+             {"read-only folder",
+              [](AppFolder& f) {
+                  if (QProcess::execute("chattr", {"+i", f.path()}) != 0)
+                      QFile::setPermissions(f.path(), QFile::ReadOwner | QFile::ExeOwner);
+              },
+              "dossier"},
          }) {
         AppFolder f;
         c.spoil(f);
@@ -313,7 +391,13 @@ TEST(SignIn, AnUnusableDatabaseEndsTheProgramCleanly) {
         if (QFile in(f.database()); in.open(QIODevice::ReadOnly)) after = in.readAll();
         EXPECT_EQ(before, after) << c.name;
         EXPECT_EQ(QFile::exists(f.database()), std::string(c.name) != "missing") << "never created";
+        if (std::string(c.name) == "read-only folder") {
+            EXPECT_TRUE(out.contains("« " + QDir::toNativeSeparators(f.path()) + " »"))
+                << "names the folder: " << out.toStdString();
+        }
         QProcess::execute("chattr", {"-i", f.database()});
+        QProcess::execute("chattr", {"-i", f.path()});
+        QFile::setPermissions(f.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 }
 
@@ -356,38 +440,133 @@ TEST(SignIn, AFailedSaveSaysSoAndLosesNothingTyped) {
 // is shared.
 TEST(SignIn, TwoRunningCopiesNeverShareAnId) {
     AppFolder f;
-    QProcess copies[2];
-    for (QProcess& p : copies) {
-        p.start(qEnvironmentVariable("COURSEWARE_EXE"), {"--drive", "--app-dir", f.path()});
-        ASSERT_TRUE(p.waitForStarted());
-    }
-    auto send = [](QProcess& p, const QString& lines) {
-        p.write(lines.toUtf8());
-        int expected = lines.count('\n');
-        QByteArray got;
-        while (got.count('\n') < expected && p.waitForReadyRead(10000))
-            got += p.readAllStandardOutput();
-        EXPECT_FALSE(got.contains("\"ok\":false")) << got.toStdString();
-        return QString::fromUtf8(got);
-    };
+    Copy copies[2] = {Copy(f.path()), Copy(f.path())};
     for (int i = 0; i < 10; ++i) {
         for (int c = 0; c < 2; ++c)
-            send(copies[c], QString("click acod1.cmdAdd\ntype acod1.txtUsername copy%1-%2\n"
-                                    "type acod1.txtPassword p\ntype acod1.txtConfirmPW p\n")
-                                .arg(c)
-                                .arg(i));
+            copies[c](QString("click acod1.cmdAdd\ntype acod1.txtUsername copy%1-%2\n"
+                              "type acod1.txtPassword p\ntype acod1.txtConfirmPW p")
+                          .arg(c)
+                          .arg(i));
         for (int c = 0; c < 2; ++c)
-            send(copies[c], "click acod1.cmdSave\n");
+            copies[c]("click acod1.cmdSave");
     }
-    QString list = send(copies[1], "dump acod1\n");
-    for (QProcess& p : copies) {
-        p.closeWriteChannel();
-        ASSERT_TRUE(p.waitForFinished(30000));
-    }
+    QJsonArray list = copies[1].rows();
     EXPECT_EQ(f.column("SELECT COUNT(*) FROM tblUsers"), QStringList{"21"});
     EXPECT_EQ(f.column("SELECT COUNT(DISTINCT UserID) FROM tblUsers"), QStringList{"21"});
     // Each copy's list shows the id its row really got.
-    EXPECT_TRUE(list.contains("[\"copy1-9\",\"p\",\"User\",\"21\"]")) << list.toStdString();
+    EXPECT_TRUE(list.contains(QJsonArray{"copy1-9", "p", "User", "21"}))
+        << QJsonDocument(list).toJson().toStdString();
+}
+
+// Tables brought from elsewhere or edited by hand may hold any id. New ids
+// are the largest whole-number id plus one, or the smallest free one when
+// nothing is larger; Edit and Delete then touch exactly the row they show.
+TEST(SignIn, UnusualIdsNeverGiveTwoRowsOneIdNorMisdirectEditOrDelete) {
+    struct Case {
+        const char* name;
+        const char* fixture;
+        QStringList newIds; // of the two users added, as stored
+    };
+    for (const Case& c : std::vector<Case>{
+             {"the largest 32-bit id",
+              "(2147483647, 'big', 'b', 'User')",
+              {"2147483648", "2147483649"}},
+             {"the largest 64-bit id",
+              "(3, 'three', 't', 'User'), (9223372036854775807, 'huge', 'h', 'User')",
+              {"2", "4"}},
+             {"a text id", "('abc', 'text', 't', 'User')", {"2", "3"}},
+             {"a blob id", "(X'0102', 'blob', 'x', 'User')", {"2", "3"}},
+             {"real and negative ids",
+              "(2.5, 'real', 'r', 'User'), (-5, 'neg', 'n', 'User')",
+              {"2", "3"}},
+         }) {
+        SCOPED_TRACE(c.name);
+        AppFolder f;
+        f.sql(QString("INSERT INTO tblUsers VALUES ") + c.fixture);
+        Drive d(f.path());
+        addUser(d, "A", "a");
+        addUser(d, "B", "b");
+        EXPECT_EQ(f.column("SELECT quote(UserID) FROM tblUsers WHERE Username IN ('A', 'B') "
+                           "ORDER BY rowid"),
+                  c.newIds);
+        EXPECT_EQ(f.column("SELECT COUNT(DISTINCT quote(UserID)) = COUNT(*) FROM tblUsers"),
+                  QStringList{"1"});
+        EXPECT_EQ(rows(d).last().toArray()[3].toString(), c.newIds[1]);
+        // Edit each row but the administrator: that row's name changes, nothing else.
+        QStringList expected = table(f);
+        for (int row = 1; row < expected.size(); ++row) {
+            d("select acod1.lvUsers " + QString::number(row));
+            QString name = rows(d)[row].toArray()[0].toString();
+            d("click acod1.cmdEdit");
+            d("type acod1.txtUsername " + name + "2");
+            d("click acod1.cmdSave");
+            expected[row].replace("|'" + name + "'|", "|'" + name + "2'|");
+            EXPECT_EQ(table(f), expected) << "edit of " << name.toStdString();
+        }
+        // Delete each, from the last: that row goes, no other.
+        for (int row = expected.size() - 1; row >= 1; --row) {
+            d("select acod1.lvUsers " + QString::number(row));
+            d("answer Yes");
+            d("click acod1.cmdDelete");
+            expected.removeAt(row);
+            EXPECT_EQ(table(f), expected) << "delete of row " << row;
+            EXPECT_EQ(rows(d).size(), expected.size()) << "the list and the table agree";
+        }
+        for (const auto& m : d.state()["messages"].toArray())
+            EXPECT_EQ(m.toObject()["title"].toString(), "Confirm Delete")
+                << "no message but the questions";
+    }
+}
+
+// A second copy whose list is out of date must not delete or edit a user
+// that another copy changed or put in the same place.
+TEST(SignIn, AnOutOfDateListChangesNobodyElse) {
+    struct Case {
+        const char* name;
+        const char* firstCopy; // what the first copy does meanwhile
+        const char* secondCopy;
+    };
+    const char* removeAndAdd = "select acod1.lvUsers 1\nanswer Yes\nclick acod1.cmdDelete\n"
+                               "click acod1.cmdAdd\ntype acod1.txtUsername teacher\n"
+                               "type acod1.txtPassword t\ntype acod1.txtConfirmPW t\n"
+                               "click acod1.cmdSave";
+    const char* changePassword = "select acod1.lvUsers 1\nclick acod1.cmdEdit\n"
+                                 "type acod1.txtPassword new\ntype acod1.txtConfirmPW new\n"
+                                 "click acod1.cmdSave";
+    const char* remove = "select acod1.lvUsers 1\nanswer Yes\nclick acod1.cmdDelete";
+    const char* edit = "select acod1.lvUsers 1\nclick acod1.cmdEdit\n"
+                       "type acod1.txtUsername pupil2\nclick acod1.cmdSave";
+    for (const Case& c : std::vector<Case>{
+             {"removed and replaced, then deleted", removeAndAdd, remove},
+             {"removed and replaced, then edited", removeAndAdd, edit},
+             {"password changed, then deleted", changePassword, remove},
+             {"password changed, then edited", changePassword, edit},
+         }) {
+        SCOPED_TRACE(c.name);
+        AppFolder f;
+        f.sql("INSERT INTO tblUsers VALUES (2, 'pupil', 'p', 'User')");
+        Copy first(f.path()), second(f.path());
+        ASSERT_EQ(second.rows().size(), 2); // the second copy has read the table
+        first(c.firstCopy);
+        QStringList before = table(f);
+        second(c.secondCopy);
+        EXPECT_EQ(table(f), before) << "nothing changed";
+        QJsonObject m = second.lastMessage();
+        EXPECT_TRUE(m["text"].toString().contains("pupil")) << m["text"].toString().toStdString();
+        EXPECT_TRUE(m["text"].toString().contains("autre copie"))
+            << m["text"].toString().toStdString();
+        EXPECT_EQ(m["icon"].toString(), "exclamation");
+        // The list is read again, and the window is back in the browse state.
+        QJsonArray expectedRows;
+        for (const QString& line : f.column("SELECT Username || '|' || Password || '|' || "
+                                            "UserType || '|' || UserID FROM tblUsers"))
+            expectedRows.append(QJsonArray::fromStringList(line.split('|')));
+        EXPECT_EQ(second.rows(), expectedRows);
+        QJsonObject controls = second("dump acod1")["controls"].toObject();
+        EXPECT_TRUE(controls["cmdAdd"].toObject()["visible"].toBool());
+        EXPECT_FALSE(controls["cmdSave"].toObject()["visible"].toBool());
+        EXPECT_TRUE(controls["lvUsers"].toObject()["enabled"].toBool());
+    }
 }
 
 } // namespace

@@ -22,6 +22,8 @@ packages=(
   python3
   # tests and benchmarks: a virtual display, screenshots, a sound sink to record from
   xvfb xauth x11-utils xdotool imagemagick pulseaudio pulseaudio-utils sox
+  # a window manager for the real-window tests
+  openbox
 )
 # npm fetches the movie player; a Node.js from elsewhere serves as well as Debian's.
 command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)

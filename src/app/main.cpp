@@ -6,6 +6,7 @@
 #include "services/desktop.h"
 #include "services/flash_loader.h"
 #include "ui/view.h"
+#include "users/signin.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,6 +21,7 @@ namespace {
 
 struct Options {
     bool drive = false;
+    bool fullScreen = false; // classroom mode: the stage covers the whole display
     QString appDir;
     bool ok = true;
 };
@@ -29,17 +31,19 @@ Options parse(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--drive") == 0)
             o.drive = true;
+        else if (std::strcmp(argv[i], "--fullscreen") == 0)
+            o.fullScreen = true;
         else if (std::strcmp(argv[i], "--app-dir") == 0 && i + 1 < argc)
             o.appDir = QString::fromLocal8Bit(argv[++i]);
         else {
-            std::fprintf(stderr, "usage: courseware [--drive] [--app-dir DIR]\n");
+            std::fprintf(stderr, "usage: courseware [--fullscreen] [--drive] [--app-dir DIR]\n");
             o.ok = false;
         }
     }
     return o;
 }
 
-int runProgram(const QString& appDir) {
+int runProgram(const QString& appDir, bool fullScreen) {
     rt::SteadyClock clock;
     rt::Runtime runtime(clock);
     svc::QtSound sound(appDir);
@@ -53,9 +57,12 @@ int runProgram(const QString& appDir) {
             std::fprintf(stderr, "%s\n", qPrintable(p));
         return 1;
     }
-    QRect display = QGuiApplication::primaryScreen()->availableGeometry();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QRect display = fullScreen ? screen->geometry() : screen->availableGeometry();
     svc::ProgramPlayers players(appDir, QCoreApplication::applicationDirPath());
     ui::View view(runtime, display, &players);
+    view.setFullScreenStage(fullScreen);
+    view.setProgramTitle(users::kApplicationTitle);
     app::TimerPump pump(runtime);
     struct Quit : rt::RuntimeObserver {
         void programEnded() override { QCoreApplication::exit(0); }
@@ -100,5 +107,5 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s\n", qPrintable(p));
         return driver.run(stdin, stdout);
     }
-    return runProgram(appDir);
+    return runProgram(appDir, options.fullScreen);
 }

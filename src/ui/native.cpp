@@ -4,6 +4,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <cmath>
 
 namespace ui {
 
@@ -28,6 +29,19 @@ QVariant ListModel::headerData(int section, Qt::Orientation orientation, int rol
     if (!c || orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     if (section < 0 || section >= int(c->columns().size())) return {};
     return c->columns()[section].title;
+}
+
+QSize ListRowDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                const QModelIndex& index) const {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    // A row's text line takes the Arabic font's height and is centred in the
+    // row; the row must hold the ink of the tallest and deepest letters.
+    QFontMetricsF arabic(arabicFont(option.font));
+    QRectF ink = arabic.tightBoundingRect(QStringLiteral("لإ لأ آ ي ج ؤ ئ"));
+    qreal ascent = arabic.ascent(), descent = arabic.descent();
+    qreal needed = std::max(descent - ascent - 2 * ink.top(), ascent - descent + 2 * ink.bottom());
+    size.setHeight(std::max(size.height(), int(std::ceil(needed)) + 2));
+    return size;
 }
 
 FrameWidget::FrameWidget(rt::ControlHandle frame, std::function<ScreenPainter()> painter,

@@ -5,6 +5,7 @@
 
 #include <QAbstractTableModel>
 #include <QGroupBox>
+#include <QStyledItemDelegate>
 #include <QWidget>
 #include <functional>
 
@@ -31,6 +32,14 @@ public:
 
 private:
     rt::ControlHandle control_;
+};
+
+// Rows tall enough for the marks of Arabic names (hamza above, dots below),
+// which reach further from the line than Latin letters do.
+class ListRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
 
 // A frame is a real group box; the pictures and labels inside it are painted

@@ -1,6 +1,7 @@
 #include "painter.h"
 
 #include <QFontMetrics>
+#include <QTextLayout>
 
 namespace ui {
 
@@ -17,6 +18,105 @@ QFont toQFont(const rt::Font& font, double scale) {
     f.setItalic(font.italic);
     f.setUnderline(font.underline);
     return f;
+}
+
+QFont arabicFont(const QFont& font) {
+    QFont f = font;
+    f.setFamilies({"Noto Naskh Arabic", "Amiri"});
+    return f;
+}
+
+namespace {
+
+bool isArabic(QChar c) {
+    return c.script() == QChar::Script_Arabic;
+}
+
+// Arabic runs, with the spaces and marks between two Arabic letters, so
+// that a phrase is shaped in one font.
+QList<QTextLayout::FormatRange> arabicRuns(const QString& text, const QFont& font) {
+    QList<QTextLayout::FormatRange> runs;
+    QTextCharFormat arabic;
+    arabic.setFont(arabicFont(font), QTextCharFormat::FontPropertiesAll);
+    for (int i = 0; i < text.size();) {
+        if (!isArabic(text[i])) {
+            ++i;
+            continue;
+        }
+        int start = i, end = i + 1;
+        for (int j = end; j < text.size(); ++j) {
+            if (isArabic(text[j]))
+                end = j + 1;
+            else if (text[j] != ' ' && text[j].category() != QChar::Mark_NonSpacing &&
+                     text[j].script() != QChar::Script_Inherited)
+                break;
+        }
+        runs.append({start, end - start, arabic});
+        i = end;
+    }
+    return runs;
+}
+
+} // namespace
+
+CaptionLayout::CaptionLayout(const QString& caption, const QFont& font, const QRectF& box,
+                             Qt::Alignment align, QPaintDevice* device) {
+    QString text = caption;
+    text.replace("\r\n", "\n");
+    text.replace('\n', QChar::LineSeparator);
+    layout_ = std::make_unique<QTextLayout>(text, font, device);
+    layout_->setFormats(arabicRuns(text, font));
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(Qt::LayoutDirectionAuto);
+    option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+    layout_->setTextOption(option);
+    layout_->beginLayout();
+    std::vector<QTextLine> lines;
+    for (QTextLine line = layout_->createLine(); line.isValid(); line = layout_->createLine()) {
+        // Each line exactly as wide as its text: placing it is then ours.
+        line.setLineWidth(1e6);
+        line.setLineWidth(line.naturalTextWidth());
+        lines.push_back(line);
+    }
+    layout_->endLayout();
+
+    QFontMetricsF design(font, device);
+    const qreal block = lines.size() * design.lineSpacing() - design.leading();
+    qreal top = box.top();
+    if (align & Qt::AlignVCenter)
+        top = box.top() + (box.height() - block) / 2;
+    else if (align & Qt::AlignBottom)
+        top = box.bottom() - block;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        QTextLine& line = lines[i];
+        const qreal width = line.naturalTextWidth();
+        bool rightToLeft =
+            line.textLength() > 0 && text.mid(line.textStart(), line.textLength()).isRightToLeft();
+        qreal x = box.left();
+        if (width > box.width())
+            x = rightToLeft ? box.right() - width : box.left();
+        else if (align & Qt::AlignHCenter)
+            x = box.left() + (box.width() - width) / 2;
+        else if (align & Qt::AlignRight)
+            x = box.right() - width;
+        const qreal baseline = top + i * design.lineSpacing() + design.ascent();
+        line.setPosition(QPointF(x, baseline - line.ascent()));
+    }
+}
+
+CaptionLayout::~CaptionLayout() = default;
+
+void CaptionLayout::draw(QPainter& p) const {
+    layout_->draw(&p, QPointF());
+}
+
+QList<QGlyphRun> CaptionLayout::glyphRuns() const {
+    return layout_->glyphRuns();
+}
+
+int CaptionLayout::lineCount() const {
+    return layout_->lineCount();
 }
 
 QColor toQColor(rt::Colour colour) {
@@ -138,13 +238,13 @@ void ScreenPainter::paintControl(QPainter& p, const rt::Control& c) {
         p.setClipRect(r, Qt::IntersectClip);
         p.setFont(toQFont(d.font, mapping_.scale));
         p.setPen(toQColor(d.foreColour));
-        int align = d.align == rt::Align::Centre  ? Qt::AlignHCenter
-                    : d.align == rt::Align::Right ? Qt::AlignRight
-                                                  : Qt::AlignLeft;
-        int valign = d.valign == rt::VAlign::Centre   ? Qt::AlignVCenter
-                     : d.valign == rt::VAlign::Bottom ? Qt::AlignBottom
-                                                      : Qt::AlignTop;
-        p.drawText(r, align | valign | Qt::TextWordWrap, c.caption());
+        Qt::Alignment align = d.align == rt::Align::Centre  ? Qt::AlignHCenter
+                              : d.align == rt::Align::Right ? Qt::AlignRight
+                                                            : Qt::AlignLeft;
+        Qt::Alignment valign = d.valign == rt::VAlign::Centre   ? Qt::AlignVCenter
+                               : d.valign == rt::VAlign::Bottom ? Qt::AlignBottom
+                                                                : Qt::AlignTop;
+        CaptionLayout(c.caption(), p.font(), r, align | valign, p.device()).draw(p);
         p.restore();
         break;
     }
@@ -184,7 +284,7 @@ void ScreenPainter::paintControl(QPainter& p, const rt::Control& c) {
         if (!c.caption().isEmpty()) {
             p.setFont(toQFont(d.font, mapping_.scale));
             p.setPen(toQColor(hovered && d.hasHoverColours ? d.hoverForeColour : d.foreColour));
-            p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, c.caption());
+            CaptionLayout(c.caption(), p.font(), r, Qt::AlignCenter, p.device()).draw(p);
         }
         p.restore();
         break;

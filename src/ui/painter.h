@@ -5,15 +5,41 @@
 #include "runtime/runtime.h"
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QPainter>
+#include <memory>
+
+class QTextLayout;
 
 namespace ui {
 
 // The toolkit font for a design font at a display scale. Arial becomes its
 // metric twin Liberation Sans, MS Sans Serif a plain sans; Arabic letters
-// fall back to Noto Naskh Arabic, then Amiri.
+// fall back to Noto Naskh Arabic, then Amiri, in the same weight (native
+// widgets draw their text with this).
 QFont toQFont(const rt::Font& font, double scale);
+// Our Arabic font for Arabic text drawn in a Latin design font: same size,
+// weight and style.
+QFont arabicFont(const QFont& font);
 QColor toQColor(rt::Colour colour);
+
+// A caption as labels and picture buttons draw it: one line, or one per line
+// break it holds, never wrapped; a line too long for the box keeps its
+// beginning (the left of Latin text, the right of Arabic). Arabic runs take
+// arabicFont(). Baselines lie where the design font puts them, so the taller
+// Arabic font neither pushes a line down nor out of its box.
+class CaptionLayout {
+public:
+    CaptionLayout(const QString& caption, const QFont& font, const QRectF& box, Qt::Alignment align,
+                  QPaintDevice* device = nullptr);
+    ~CaptionLayout();
+    void draw(QPainter& p) const;
+    QList<QGlyphRun> glyphRuns() const;
+    int lineCount() const;
+
+private:
+    std::unique_ptr<QTextLayout> layout_;
+};
 
 // Paints the state of a screen's painted controls: background, images,
 // labels, lines, picture buttons and picture boxes with their children, and

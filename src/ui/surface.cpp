@@ -240,6 +240,7 @@ QWidget* ScreenSurface::createNative(rt::Control& c) {
         auto* model = new ListModel(handle, tree);
         models_[c.index()] = model;
         tree->setModel(model);
+        tree->setItemDelegate(new ListRowDelegate(tree));
         tree->setRootIsDecorated(false);
         tree->setItemsExpandable(false);
         tree->setUniformRowHeights(true);

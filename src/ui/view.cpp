@@ -2,11 +2,29 @@
 
 #include "surface.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QIcon>
 #include <QPainter>
 #include <QTimer>
+#include <QWindow>
 
 namespace ui {
+
+namespace {
+
+// The program's icon, the globe and sprout of the home screen, at the sizes
+// desktops ask for.
+QIcon programIcon() {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        QPixmap pixmap = PictureLibrary::instance().render("common/icon", QSize(size, size));
+        if (!pixmap.isNull()) icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+} // namespace
 
 StageWindow::StageWindow(View& view) : view_(view) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -35,6 +53,8 @@ View::View(rt::Runtime& runtime, QRect displayArea, PlayerFactory* players, bool
     : runtime_(runtime), display_(displayArea), offscreen_(offscreen) {
     if (!players) ownPlayers_ = std::make_unique<PlayerFactory>();
     players_ = players ? players : ownPlayers_.get();
+    // Every window of the program, message boxes included, carries its icon.
+    if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(programIcon());
     stage_ = std::make_unique<StageWindow>(*this);
     stage_->setGeometry(display_);
     if (offscreen_) stage_->setAttribute(Qt::WA_DontShowOnScreen);
@@ -47,6 +67,11 @@ View::~View() {
     for (ScreenSurface* s : surfaces_)
         delete s;
     surfaces_.clear();
+}
+
+void View::setProgramTitle(const QString& title) {
+    programTitle_ = title;
+    restack();
 }
 
 ScreenSurface* View::surfaceOf(const rt::Screen& screen) const {
@@ -90,6 +115,7 @@ ScreenSurface* View::ensureSurface(rt::Screen& screen) {
         s = new ScreenSurface(*this, screen, nullptr);
         s->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowMinimizeButtonHint);
+        if (screen.caption().isEmpty()) s->setWindowTitle(programTitle_);
         if (offscreen_) s->setAttribute(Qt::WA_DontShowOnScreen);
         QRect g = windowGeometry(screen);
         s->setMapping(windowMapping());
@@ -106,7 +132,6 @@ void View::restack() {
     restacking_ = true;
     auto shown = runtime_.shown();
     rt::Screen* top = topFullScreen();
-    bool aboveTop = top == nullptr;
     for (rt::Screen* screen : shown) {
         ScreenSurface* s = ensureSurface(*screen);
         if (screen->isFullScreen()) {
@@ -114,44 +139,120 @@ void View::restack() {
                 s->prepare();
                 s->raise();
                 s->show();
-                aboveTop = true;
             } else {
                 s->hide();
             }
-        } else if (aboveTop || screen == top) {
-            s->prepare();
-            s->show();
-            if (!offscreen_) s->raise();
         } else {
-            s->hide(); // under a full-screen screen
+            // Under the stage too, a windowed screen stays a window of the
+            // desktop: in its task bar and window switcher. On the desktop it
+            // is mapped once the handler is over, when its place is known.
+            s->prepare();
+            if (offscreen_) s->show();
         }
     }
     if (top) {
-        stage_->setWindowTitle(top->caption());
+        stage_->setWindowTitle(top->caption().isEmpty() ? programTitle_ : top->caption());
         if (!stage_->isVisible()) {
             if (offscreen_)
                 stage_->show();
+            else if (fullScreenStage_)
+                stage_->showFullScreen();
             else
                 stage_->showMaximized();
         }
-        // Windows above the stage stay above it.
-        for (rt::Screen* screen : shown)
-            if (!screen->isFullScreen() && !offscreen_)
-                if (ScreenSurface* s = surfaces_.value(screen); s && s->isVisible()) s->raise();
     } else {
         stage_->hide();
     }
-    if (!offscreen_) {
-        if (rt::Screen* active = runtime_.active()) {
-            QWidget* w = active->isFullScreen() ? static_cast<QWidget*>(stage_.get())
-                                                : surfaces_.value(active);
-            if (w && w->isVisible()) {
-                w->raise();
-                w->activateWindow();
-            }
-        }
+    if (!offscreen_ && !desktopSyncPending_) {
+        // The desktop hears only of the state a handler leaves behind, not of
+        // each step on the way there.
+        desktopSyncPending_ = true;
+        QTimer::singleShot(0, stage_.get(), [this] { syncDesktop(); });
     }
     restacking_ = false;
+}
+
+QWidget* View::windowOf(const rt::Screen& screen) const {
+    if (screen.isFullScreen()) return stage_.get();
+    return surfaces_.value(&screen);
+}
+
+void View::syncDesktop() {
+    auto shown = runtime_.shown();
+    rt::Screen* top = topFullScreen();
+    restacking_ = true;
+    // A window over a disabled screen on the stage (a video window whose
+    // opener disabled itself) must stay above the stage whatever the user
+    // brings forward: the window manager keeps a transient window above its parent.
+    bool aboveTop = top == nullptr;
+    for (rt::Screen* screen : shown) {
+        if (screen == top) aboveTop = true;
+        ScreenSurface* s = surfaces_.value(screen);
+        if (!s || screen->isFullScreen()) continue;
+        setTransientForStage(*s, aboveTop && top && !top->enabled());
+        s->show();
+    }
+    restacking_ = false;
+    // A window just shown is placed by the window manager when it takes it
+    // in; stacking asked for before that is lost. The topmost window shows
+    // at least in part once it is placed.
+    QWidget* topmost = shown.empty() ? nullptr : windowOf(*shown.back());
+    if (topmost && topmost->windowHandle() && !topmost->windowHandle()->isExposed() &&
+        desktopSyncTries_ < kDesktopSyncTries) {
+        ++desktopSyncTries_;
+        QTimer::singleShot(kDesktopSyncRetryMs, stage_.get(), [this] { syncDesktop(); });
+        return;
+    }
+    desktopSyncTries_ = 0;
+    desktopSyncPending_ = false;
+    restacking_ = true;
+    // The desktop's stacking follows the runtime's z-order, bottom to top.
+    for (rt::Screen* screen : shown) {
+        if (screen == top)
+            stage_->raise();
+        else if (ScreenSurface* s = surfaces_.value(screen); s && !screen->isFullScreen())
+            s->raise();
+    }
+    if (rt::Screen* active = runtime_.active()) {
+        QWidget* w = windowOf(*active);
+        if (w && w->isVisible() && !w->isActiveWindow()) {
+            w->activateWindow();
+            // Until the desktop reports this window active, reports of
+            // others are echoes of earlier requests, not the user's doing.
+            awaitedActive_ = w;
+            awaitedSince_.start();
+        }
+    }
+    lastDesktopChange_.start();
+    restacking_ = false;
+}
+
+bool View::isEcho(QWidget* window) {
+    if (window && window == awaitedActive_) {
+        awaitedActive_ = nullptr;
+        return false;
+    }
+    // While and soon after the program changes the desktop, the window
+    // manager moves the focus as windows come and go (and may refuse our
+    // request): those reports answer the program, not the user.
+    if (desktopSyncPending_) return true;
+    if (lastDesktopChange_.isValid() && !lastDesktopChange_.hasExpired(kSettleMs)) return true;
+    if (awaitedActive_ && !awaitedSince_.hasExpired(kEchoWindowMs)) return true;
+    awaitedActive_ = nullptr;
+    return false;
+}
+
+void View::setTransientForStage(ScreenSurface& surface, bool transient) {
+    QWidget* parent = transient ? stage_.get() : nullptr;
+    if (surface.parentWidget() == parent) return;
+    // Desktops keep a dialog-type window above the window it is transient
+    // for; they learn of it when the window is mapped again.
+    Qt::WindowFlags hints = surface.windowFlags() & ~Qt::WindowType_Mask;
+    bool visible = surface.isVisible();
+    QPoint at = surface.pos();
+    surface.setParent(parent, hints | (transient ? Qt::Dialog : Qt::Window));
+    surface.move(at);
+    if (visible) surface.show();
 }
 
 QImage View::grabDisplay() {
@@ -190,13 +291,14 @@ QImage View::grabDisplay() {
 }
 
 void View::windowActivated(rt::Screen& screen) {
-    if (restacking_ || !screen.isShown() || runtime_.active() == &screen) return;
+    if (restacking_ || isEcho(surfaces_.value(&screen))) return;
+    if (!screen.isShown() || runtime_.active() == &screen) return;
     if (!screen.enabled()) return;
     runtime_.front(screen);
 }
 
 void View::stageActivated() {
-    if (restacking_) return;
+    if (restacking_ || isEcho(stage_.get())) return;
     rt::Screen* top = topFullScreen();
     if (!top || runtime_.active() == top) return;
     // The stage came forward: whatever windows lay above it are now beneath.
@@ -224,6 +326,7 @@ void View::stageResized() {
 void View::screenUnloading(rt::Screen& screen) {
     ScreenSurface* s = surfaces_.take(&screen);
     if (!s) return;
+    if (awaitedActive_ == s) awaitedActive_ = nullptr;
     s->hide();
     // The surface may be handling the very event that unloads its screen.
     s->deleteLater();
@@ -236,6 +339,8 @@ void View::stackChanged() {
 
 void View::screenEnabledChanged(rt::Screen& screen) {
     if (ScreenSurface* s = surfaces_.value(&screen)) s->enabledChanged();
+    // The windows over the stage's screen keep above it while it is disabled.
+    if (screen.isFullScreen() && screen.isShown()) restack();
 }
 
 void View::controlChanged(rt::Control& control, rt::Property property) {

@@ -4,6 +4,7 @@
 #include "native.h"
 #include "runtime/runtime.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QImage>
 #include <QObject>
@@ -48,7 +49,15 @@ public:
     StageWindow* stage() const { return stage_.get(); }
     ScreenSurface* surfaceOf(const rt::Screen& screen) const;
 
-    // Brings the windows in line with the runtime (also done on every change).
+    // The stage's title while the screen on view has an empty caption.
+    void setProgramTitle(const QString& title);
+    // Classroom mode: the stage covers the whole display, without title bar
+    // or task bar (displayArea is then the whole display). Otherwise it is maximized.
+    void setFullScreenStage(bool fullScreen) { fullScreenStage_ = fullScreen; }
+
+    // Brings the windows in line with the runtime (also done on every change):
+    // the topmost full-screen screen on the stage, every shown windowed
+    // screen a window of the desktop, stacked in the runtime's order.
     void restack();
     // What a user would see, composed offscreen at the display area's size.
     QImage grabDisplay();
@@ -75,6 +84,14 @@ private:
     QRect windowGeometry(const rt::Screen& screen) const;
     ScreenSurface* ensureSurface(rt::Screen& screen);
     rt::Screen* topFullScreen() const;
+    // Brings the desktop's windows in line once the runtime has settled:
+    // transient parents, stacking, the active window.
+    void syncDesktop();
+    QWidget* windowOf(const rt::Screen& screen) const; // the stage for a full-screen screen
+    void setTransientForStage(ScreenSurface& surface, bool transient);
+    // Whether the desktop reporting this window active only answers an
+    // earlier request of ours.
+    bool isEcho(QWidget* window);
 
     rt::Runtime& runtime_;
     QRect display_;
@@ -84,6 +101,17 @@ private:
     std::unique_ptr<StageWindow> stage_;
     QHash<const rt::Screen*, ScreenSurface*> surfaces_;
     bool restacking_ = false;
+    bool fullScreenStage_ = false;
+    bool desktopSyncPending_ = false;
+    int desktopSyncTries_ = 0;
+    static constexpr int kDesktopSyncTries = 40;
+    static constexpr int kDesktopSyncRetryMs = 25;
+    QWidget* awaitedActive_ = nullptr;
+    QElapsedTimer awaitedSince_;
+    QElapsedTimer lastDesktopChange_;
+    static constexpr int kEchoWindowMs = 1000;
+    static constexpr int kSettleMs = 400;
+    QString programTitle_;
     rt::Screen* dragScreen_ = nullptr;
 };
 

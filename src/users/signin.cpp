@@ -3,6 +3,7 @@
 #include "user_store.h"
 
 #include <QDir>
+#include <memory>
 
 namespace users {
 
@@ -14,7 +15,8 @@ using svc::MessageButtons;
 using svc::MessageIcon;
 
 const QString kReservedName = QStringLiteral("Orvel");
-const QString kAdministratorMarker = QStringLiteral("? ? ??UUUU??");
+// The home screen greets the administrator as the teacher.
+const QString kTeacherGreeting = QStringLiteral("أهلا بالأستاذ");
 constexpr rt::Colour kGreen = 0xff008000;
 constexpr rt::Colour kNavy = 0xff000080;
 constexpr rt::Colour kDarkRed = 0xff800000;
@@ -23,12 +25,12 @@ struct Layout {
     QString name;
     QString caption;
     rt::Rect client;
-    bool decorated; // background picture and the two green texts
-    rt::Rect list;
-    rt::Point frame;
-    int buttonsTop;
-    int okTop;
-    int endTop;
+    bool decorated;  // background picture and the two green texts
+    rt::Rect list;   // the user list
+    rt::Point frame; // top-left of the frame around the fields
+    int buttonsTop;  // the five buttons and the pictures behind them
+    int okTop;       // the two "OK" buttons
+    int endTop;      // the end button
 };
 
 rt::ScreenDesign design(const Layout& l) {
@@ -105,266 +107,379 @@ rt::ScreenDesign design(const Layout& l) {
     return d;
 }
 
-void behaviour(rt::ScreenSetup& s, const svc::Services& services) {
-    svc::MessageBoxes& messages = *services.messages;
-    const QString dbPath = QDir(services.appDir).filePath(UserStore::kFileName);
-    // The connection belongs to the window instance and lives as long as it.
-    auto store = std::make_shared<std::unique_ptr<UserStore>>();
+// The behaviour of one sign-in window: its connection to the user table,
+// its list and fields, and what each button does. The handlers share one
+// object, which lives as long as they do.
+class SignInWindow {
+public:
+    SignInWindow(rt::ScreenSetup& s, const svc::Services& services);
+    static void attach(rt::ScreenSetup& s, const svc::Services& services);
 
-    rt::ScreenRef self = s.self();
-    rt::ScreenRef home = s.screen("aceuil2");
-    rt::ControlRef homeName = s.control("aceuil2", "Textx1");
-    auto list = s.control("lvUsers");
-    auto name = s.control("txtUsername");
-    auto password = s.control("txtPassword");
-    auto confirm = s.control("txtConfirmPW");
-    auto optUser = s.control("optUser");
-    auto optOrvel = s.control("optORVEL");
-    auto add = s.control("cmdAdd"), edit = s.control("cmdEdit"), del = s.control("cmdDelete");
-    auto save = s.control("cmdSave"), cancel = s.control("cmdCancel");
-    rt::VarRef editMode = s.variable("editMode", QString());
-    rt::VarRef newUserID = s.variable("newUserID", QString());
+private:
+    // Events.
+    void load();
+    void add();
+    void edit();
+    void deleteUser();
+    void save();
+    void cancel();
+    void ok();
+    void end();
 
-    auto message = [&messages](const QString& text, const QString& title,
+    // Routines.
+    bool connectToDB(QString* reason);
+    void disconnectFromDB();
+    bool loadUserList(); // false when the table cannot be read
+    void lockFields(bool locked);
+    void showBrowseButtons(bool browse);
+    void showRow(int row); // what a click on a row of the list does
+    void fillUserRow(int row);
+    qint64 getNextUserID();
+
+    QString selectedName() const;
+    UserRecord selectedRecord() const; // what the selected row of the list shows
+    QString chosenType() const;
+    svc::MessageAnswer message(const QString& text, const QString& title,
                                MessageIcon icon = MessageIcon::None,
-                               MessageButtons buttons = MessageButtons::Ok) {
-        return messages.show(text, title, icon, buttons);
-    };
-    auto databaseProblem = [=](const QString& what) {
-        message(QString("La base des utilisateurs « %1 » pose un problème :\n%2\n\n"
-                        "La liste affichée est celle de la table.")
-                    .arg(QDir::toNativeSeparators(dbPath), what),
-                kApplicationTitle, MessageIcon::Critical);
-    };
+                               MessageButtons buttons = MessageButtons::Ok);
+    void databaseProblem(const QString& what);
+    void changedElsewhere(const QString& name);
 
-    auto lockFields = [=](bool locked) {
-        for (auto c : {list, add, edit, del})
-            c->setEnabled(locked);
-        for (auto c : {name, password, confirm, optUser, optOrvel, save, cancel})
-            c->setEnabled(!locked);
+    svc::MessageBoxes& messages_;
+    const QString dbPath_;
+    // The connection belongs to the window and lives as long as it.
+    std::unique_ptr<UserStore> store_;
+
+    rt::ScreenRef self_, home_;
+    rt::ControlRef homeName_;
+    rt::ControlRef list_, name_, password_, confirm_, optUser_, optOrvel_;
+    rt::ControlRef add_, edit_, delete_, save_, cancel_;
+    rt::VarRef editMode_, newUserID_;
+};
+
+SignInWindow::SignInWindow(rt::ScreenSetup& s, const svc::Services& services)
+    : messages_(*services.messages), dbPath_(QDir(services.appDir).filePath(UserStore::kFileName)),
+      self_(s.self()), home_(s.screen("aceuil2")), homeName_(s.control("aceuil2", "Textx1")),
+      list_(s.control("lvUsers")), name_(s.control("txtUsername")),
+      password_(s.control("txtPassword")), confirm_(s.control("txtConfirmPW")),
+      optUser_(s.control("optUser")), optOrvel_(s.control("optORVEL")), add_(s.control("cmdAdd")),
+      edit_(s.control("cmdEdit")), delete_(s.control("cmdDelete")), save_(s.control("cmdSave")),
+      cancel_(s.control("cmdCancel")), editMode_(s.variable("editMode", QString())),
+      newUserID_(s.variable("newUserID", QString())) {}
+
+void SignInWindow::attach(rt::ScreenSetup& s, const svc::Services& services) {
+    auto window = std::make_shared<SignInWindow>(s, services);
+    auto run = [window](void (SignInWindow::*method)()) {
+        return [window, method] { (window.get()->*method)(); };
     };
-    auto browseButtons = [=](bool browse) {
-        for (auto c : {add, edit, del})
-            c->setVisible(browse);
-        for (auto c : {save, cancel})
-            c->setVisible(!browse);
-    };
-    auto showRow = [=](int row) {
-        name->setText(list->rowText(row, 0));
-        password->setText(list->rowText(row, 1));
-        confirm->setText(list->rowText(row, 1));
-        if (list->rowText(row, 2) == "Orvel")
-            optOrvel->setChecked(true);
-        else
-            optUser->setChecked(true);
-    };
-    auto fillUserRow = [=](int row) {
-        list->setRowText(row, 1, password->text());
-        list->setRowText(row, 2, optOrvel->checked() ? "Orvel" : "User");
-    };
-    // Returns false when the table cannot be read.
-    auto loadUserList = [=]() {
-        list->clearRows();
-        list->clearColumns();
-        list->addColumn("Nom", list->box().width);
-        list->addColumn("Password", 0);
-        list->addColumn("User Type", 0);
-        list->addColumn("User ID", 0);
-        auto rows = (*store)->listAll();
-        if (!rows) return false;
-        if (rows->empty()) {
-            message("Il n'existe aucain utilisateur", kApplicationTitle);
-        } else {
-            for (const UserRecord& r : *rows) {
-                int row = list->addRow(r.username);
-                list->setRowText(row, 1, r.password);
-                list->setRowText(row, 2, r.userType);
-                list->setRowText(row, 3, r.userId);
-            }
-        }
-        if (list->rowCount() > 0) {
-            list->selectRow(0);
-            showRow(0);
-        }
-        return true;
-    };
-    auto selectedText = [=]() { return list->rowText(list->selectedRow(), 0); };
-    auto selectedId = [=]() {
-        return QString::number(list->rowText(list->selectedRow(), 3).toInt());
-    };
+    s.on(Event::Load, run(&SignInWindow::load));
+    s.on("lvUsers", Event::ItemClick, [window](const rt::EventArgs& e) { window->showRow(e.row); });
+    s.onClick("cmdAdd", run(&SignInWindow::add));
+    s.onClick("cmdEdit", run(&SignInWindow::edit));
+    s.onClick("cmdDelete", run(&SignInWindow::deleteUser));
+    s.onClick("cmdSave", run(&SignInWindow::save));
+    s.onClick("cmdCancel", run(&SignInWindow::cancel));
+    s.onClick("Command1", run(&SignInWindow::ok));
+    s.onClick("Command2", run(&SignInWindow::ok));
+    s.onClick("ARButton1", run(&SignInWindow::end));
+}
 
-    s.on(Event::Load, [=, &messages]() {
-        // ConnectToDB: a file that cannot be used ends the program cleanly,
-        // after saying which file and why; the file is left as it was.
-        QString reason;
-        store->reset();
-        *store = UserStore::open(dbPath, &reason);
-        bool ok = *store != nullptr;
-        if (ok) {
-            lockFields(true);
-            ok = loadUserList();
-            if (!ok) reason = (*store)->error();
-        }
-        if (!ok) {
-            messages.show(
-                QString("La base des utilisateurs « %1 » ne peut pas être utilisée :\n%2\n\n"
-                        "Le programme va se fermer.")
-                    .arg(QDir::toNativeSeparators(dbPath), reason),
-                kApplicationTitle, MessageIcon::Critical, MessageButtons::Ok);
-            store->reset();
-            self.get()->runtime().end(1);
-            return;
-        }
-        save->setVisible(false);
-        cancel->setVisible(false);
-    });
+svc::MessageAnswer SignInWindow::message(const QString& text, const QString& title,
+                                         MessageIcon icon, MessageButtons buttons) {
+    return messages_.show(text, title, icon, buttons);
+}
 
-    s.on("lvUsers", Event::ItemClick, [=](const rt::EventArgs& e) { showRow(e.row); });
+void SignInWindow::databaseProblem(const QString& what) {
+    message(QString("La base des utilisateurs « %1 » pose un problème :\n%2\n\n"
+                    "La liste affichée est celle de la table.")
+                .arg(QDir::toNativeSeparators(dbPath_), what),
+            kApplicationTitle, MessageIcon::Critical);
+}
 
-    s.onClick("cmdAdd", [=]() {
-        lockFields(false);
-        name->setText("");
-        password->setText("");
-        confirm->setText("");
-        optUser->setChecked(true);
-        editMode.set("ADD");
-        auto id = (*store)->nextUserId();
-        if (!id) databaseProblem((*store)->error());
-        newUserID.set(QString::number(id.value_or(1)));
-        browseButtons(false);
-    });
+// The row shown is no longer in the table as it was: another copy of the
+// program changed or removed it. Nothing was written; the list is read again.
+void SignInWindow::changedElsewhere(const QString& name) {
+    message(QString("L'utilisateur « %1 » a été modifié ou supprimé par une autre copie du "
+                    "programme depuis que la liste a été lue : rien n'a été changé.\n\n"
+                    "La liste est relue depuis la table.")
+                .arg(name),
+            kApplicationTitle, MessageIcon::Exclamation);
+    if (!loadUserList()) databaseProblem(store_->error());
+}
 
-    s.onClick("cmdEdit", [=]() {
-        if (list->selectedRow() < 0) return;
-        if (selectedText() == kReservedName) {
-            message("On ne peut pas modifier: Orvel.", "Operation Restricted",
-                    MessageIcon::Critical);
-            return;
-        }
-        browseButtons(false);
-        lockFields(false);
-        editMode.set("EDIT");
-    });
+// --- routines -------------------------------------------------------------------------
 
-    s.onClick("cmdDelete", [=]() {
-        QString who = selectedText();
-        // The administrator is protected whichever way its name is written.
-        if (list->selectedRow() >= 0 && (who == "ORVEL" || who == kReservedName)) {
-            message("On ne peut pas supprimer: Orvel.", "??U??E U?? ??I?E", MessageIcon::Critical);
-            return;
-        }
-        if (list->selectedRow() < 0 || who.isEmpty()) {
-            message("Aucun utilisateur à supprimer.", "Delete", MessageIcon::Exclamation);
-            return;
-        }
-        QString id = selectedId();
-        if (message("Are you sure that you want to delete User '" + who + "'?", "Confirm Delete",
-                    MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes)
-            return;
-        if (!(*store)->remove(id)) {
-            databaseProblem((*store)->error());
-            loadUserList();
-            return;
-        }
-        list->removeRow(list->selectedRow());
-        name->setText("");
-        password->setText("");
-    });
+bool SignInWindow::connectToDB(QString* reason) {
+    store_.reset();
+    store_ = UserStore::open(dbPath_, reason);
+    return store_ != nullptr;
+}
 
-    s.onClick("cmdSave", [=]() {
-        if (name->text().isEmpty() || password->text().isEmpty()) {
-            message("Username and Password field should not be blank.", "???? C???C?CE");
-            return;
-        }
-        if (name->text() == kReservedName) {
-            message("Ce nom existe déja.", "??? ????I");
-            return;
-        }
-        if (confirm->text() != password->text()) {
-            message("Confirmed password doesnot match with the password you have entered.",
-                    "Password mis-match");
-            password->setText("");
-            confirm->setText("");
-            password->setFocus();
-            return;
-        }
-        QString type = optOrvel->checked() ? "Orvel" : "User";
-        if (editMode.text() == "ADD") {
-            auto id =
-                (*store)->insert(newUserID.text().toInt(), name->text(), password->text(), type);
-            if (!id) {
-                databaseProblem((*store)->error());
-                return; // still in the entry state: nothing typed is lost
-            }
-            newUserID.set(QString::number(*id));
-            int row = list->addRow(name->text());
-            fillUserRow(row);
-            list->setRowText(row, 3, QString::number(*id));
-            list->ensureRowVisible(row);
-            list->selectRow(row);
-            lockFields(true);
-        } else {
-            int row = list->selectedRow();
-            if (row < 0) return;
-            if (!(*store)->update(selectedId(), name->text(), password->text(), type)) {
-                databaseProblem((*store)->error());
-                return;
-            }
-            list->setRowText(row, 0, name->text());
-            fillUserRow(row);
-            lockFields(true);
-        }
-        browseButtons(true);
-    });
+void SignInWindow::disconnectFromDB() {
+    store_.reset();
+}
 
-    s.onClick("cmdCancel", [=]() {
+void SignInWindow::lockFields(bool locked) {
+    for (const auto& c : {list_, add_, edit_, delete_})
+        c->setEnabled(locked);
+    for (const auto& c : {name_, password_, confirm_, optUser_, optOrvel_, save_, cancel_})
+        c->setEnabled(!locked);
+}
+
+void SignInWindow::showBrowseButtons(bool browse) {
+    for (const auto& c : {add_, edit_, delete_})
+        c->setVisible(browse);
+    for (const auto& c : {save_, cancel_})
+        c->setVisible(!browse);
+}
+
+void SignInWindow::showRow(int row) {
+    name_->setText(list_->rowText(row, 0));
+    password_->setText(list_->rowText(row, 1));
+    confirm_->setText(list_->rowText(row, 1));
+    if (list_->rowText(row, 2) == "Orvel")
+        optOrvel_->setChecked(true);
+    else
+        optUser_->setChecked(true);
+}
+
+void SignInWindow::fillUserRow(int row) {
+    list_->setRowText(row, 1, password_->text());
+    list_->setRowText(row, 2, chosenType());
+}
+
+bool SignInWindow::loadUserList() {
+    list_->clearRows();
+    list_->clearColumns();
+    list_->addColumn("Nom", list_->box().width);
+    list_->addColumn("Password", 0);
+    list_->addColumn("User Type", 0);
+    list_->addColumn("User ID", 0);
+    auto rows = store_->listAll();
+    if (!rows) return false;
+    if (rows->empty()) {
+        message("Il n'existe aucain utilisateur", kApplicationTitle);
+    } else {
+        for (const UserRecord& r : *rows) {
+            int row = list_->addRow(r.username);
+            list_->setRowText(row, 1, r.password);
+            list_->setRowText(row, 2, r.userType);
+            list_->setRowText(row, 3, r.userId);
+        }
+    }
+    if (list_->rowCount() > 0) {
+        list_->selectRow(0);
+        showRow(0);
+    }
+    return true;
+}
+
+qint64 SignInWindow::getNextUserID() {
+    auto id = store_->nextUserId();
+    if (!id) databaseProblem(store_->error());
+    return id.value_or(1);
+}
+
+QString SignInWindow::selectedName() const {
+    return list_->rowText(list_->selectedRow(), 0);
+}
+
+UserRecord SignInWindow::selectedRecord() const {
+    int row = list_->selectedRow();
+    return {list_->rowText(row, 0), list_->rowText(row, 1), list_->rowText(row, 2),
+            list_->rowText(row, 3)};
+}
+
+QString SignInWindow::chosenType() const {
+    return optOrvel_->checked() ? "Orvel" : "User";
+}
+
+// --- events ---------------------------------------------------------------------------
+
+void SignInWindow::load() {
+    // A file that cannot be used ends the program cleanly, after saying
+    // which file and why; the file is left as it was.
+    QString reason;
+    bool ok = connectToDB(&reason);
+    if (ok) {
         lockFields(true);
-        editMode.set("");
-        if (list->selectedRow() >= 0)
-            showRow(list->selectedRow());
-        else
-            for (auto c : {name, password, confirm})
-                c->setText("");
-        browseButtons(true);
-    });
+        ok = loadUserList();
+        if (!ok) reason = store_->error();
+    }
+    if (!ok) {
+        message(QString("La base des utilisateurs « %1 » ne peut pas être utilisée :\n%2\n\n"
+                        "Le programme va se fermer.")
+                    .arg(QDir::toNativeSeparators(dbPath_), reason),
+                kApplicationTitle, MessageIcon::Critical);
+        disconnectFromDB();
+        self_.get()->runtime().end(1);
+        return;
+    }
+    save_->setVisible(false);
+    cancel_->setVisible(false);
+}
 
-    auto ok = [=]() {
-        home.show();
-        QString typed = name->text();
-        if (rt::Control* label = homeName.get())
-            label->setCaption(typed != kReservedName ? typed : kAdministratorMarker);
-    };
-    s.onClick("Command1", ok);
-    s.onClick("Command2", ok);
+void SignInWindow::add() {
+    lockFields(false);
+    name_->setText("");
+    password_->setText("");
+    confirm_->setText("");
+    optUser_->setChecked(true);
+    editMode_.set("ADD");
+    newUserID_.set(QString::number(getNextUserID()));
+    showBrowseButtons(false);
+}
 
-    s.onClick("ARButton1", [=]() { self.get()->runtime().end(); });
+void SignInWindow::edit() {
+    if (list_->selectedRow() < 0) return;
+    if (selectedName() == kReservedName) {
+        message("On ne peut pas modifier: Orvel.", "Operation Restricted", MessageIcon::Critical);
+        return;
+    }
+    showBrowseButtons(false);
+    lockFields(false);
+    editMode_.set("EDIT");
+}
+
+void SignInWindow::deleteUser() {
+    QString who = selectedName();
+    // The administrator is protected whichever way its name is written.
+    if (list_->selectedRow() >= 0 && (who == "ORVEL" || who == kReservedName)) {
+        message("On ne peut pas supprimer: Orvel.", "عملية غير مسموحة", MessageIcon::Critical);
+        return;
+    }
+    if (list_->selectedRow() < 0 || who.isEmpty()) {
+        message("Aucun utilisateur à supprimer.", "Delete", MessageIcon::Exclamation);
+        return;
+    }
+    UserRecord shown = selectedRecord();
+    if (message("Are you sure that you want to delete User '" + who + "'?", "Confirm Delete",
+                MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes)
+        return;
+    switch (store_->remove(shown)) {
+    case UserStore::Outcome::Done:
+        break;
+    case UserStore::Outcome::Stale:
+        changedElsewhere(who);
+        return;
+    case UserStore::Outcome::Failed:
+        databaseProblem(store_->error());
+        loadUserList();
+        return;
+    }
+    list_->removeRow(list_->selectedRow());
+    name_->setText("");
+    password_->setText("");
+}
+
+void SignInWindow::save() {
+    if (name_->text().isEmpty() || password_->text().isEmpty()) {
+        message("Username and Password field should not be blank.", "بيانات ناقصة");
+        return;
+    }
+    if (name_->text() == kReservedName) {
+        message("Ce nom existe déja.", "اسم موجود");
+        return;
+    }
+    if (confirm_->text() != password_->text()) {
+        message("Confirmed password doesnot match with the password you have entered.",
+                "Password mis-match");
+        password_->setText("");
+        confirm_->setText("");
+        password_->setFocus();
+        return;
+    }
+    if (editMode_.text() == "ADD") {
+        auto id = store_->insert(newUserID_.text().toLongLong(), name_->text(), password_->text(),
+                                 chosenType());
+        if (!id) {
+            databaseProblem(store_->error());
+            return; // still in the entry state: nothing typed is lost
+        }
+        newUserID_.set(QString::number(*id));
+        int row = list_->addRow(name_->text());
+        fillUserRow(row);
+        list_->setRowText(row, 3, QString::number(*id));
+        list_->ensureRowVisible(row);
+        list_->selectRow(row);
+        lockFields(true);
+    } else {
+        int row = list_->selectedRow();
+        if (row < 0) return;
+        UserRecord shown = selectedRecord();
+        switch (store_->update(shown, name_->text(), password_->text(), chosenType())) {
+        case UserStore::Outcome::Done:
+            break;
+        case UserStore::Outcome::Stale:
+            // What was typed cannot go anywhere now: back to the list as it is.
+            lockFields(true);
+            editMode_.set("");
+            showBrowseButtons(true);
+            changedElsewhere(shown.username);
+            return;
+        case UserStore::Outcome::Failed:
+            databaseProblem(store_->error());
+            return;
+        }
+        list_->setRowText(row, 0, name_->text());
+        fillUserRow(row);
+        lockFields(true);
+    }
+    showBrowseButtons(true);
+}
+
+void SignInWindow::cancel() {
+    lockFields(true);
+    editMode_.set("");
+    if (list_->selectedRow() >= 0)
+        showRow(list_->selectedRow());
+    else
+        for (const auto& c : {name_, password_, confirm_})
+            c->setText("");
+    showBrowseButtons(true);
+}
+
+void SignInWindow::ok() {
+    home_.show();
+    QString typed = name_->text();
+    if (rt::Control* label = homeName_.get())
+        label->setCaption(typed != kReservedName ? typed : kTeacherGreeting);
+}
+
+void SignInWindow::end() {
+    self_.get()->runtime().end();
 }
 
 } // namespace
 
 std::vector<rt::ScreenDefinition> signInScreens(const svc::Services& services) {
-    Layout signIn{"acod1",
-                  "استقبال",
-                  {1485, 2550, 7620, 6450},
-                  true,
-                  {120, 1440, 7455, 2295},
-                  {240, 3840},
-                  5040,
-                  5640,
-                  5520};
+    const Layout signIn{
+        .name = "acod1",
+        .caption = "استقبال",
+        .client = {1485, 2550, 7620, 6450},
+        .decorated = true,
+        .list = {120, 1440, 7455, 2295},
+        .frame = {240, 3840},
+        .buttonsTop = 5040,
+        .okTop = 5640,
+        .endTop = 5520,
+    };
     // The twin nothing opens: no background, everything 960 twips higher.
-    Layout twin{"Form1",
-                "Form1",
-                {1485, 2550, 8220, 5355},
-                false,
-                {120, 480, 7215, 2295},
-                {120, 2880},
-                4080,
-                4680,
-                4560};
+    const Layout twin{
+        .name = "Form1",
+        .caption = "Form1",
+        .client = {1485, 2550, 8220, 5355},
+        .decorated = false,
+        .list = {120, 480, 7215, 2295},
+        .frame = {120, 2880},
+        .buttonsTop = 4080,
+        .okTop = 4680,
+        .endTop = 4560,
+    };
     std::vector<rt::ScreenDefinition> out;
     for (const Layout& l : {signIn, twin})
-        out.push_back({design(l), [&services](rt::ScreenSetup& s) { behaviour(s, services); }});
+        out.push_back(
+            {design(l), [&services](rt::ScreenSetup& s) { SignInWindow::attach(s, services); }});
     return out;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -33,20 +35,29 @@ public:
     // the set-up, never by the program.
     static bool create(const QString& path, QString* reason);
 
+    // What a write that must find a row shown earlier comes to.
+    enum class Outcome {
+        Done,
+        Stale, // no row holds any more what was shown: nothing was written
+        Failed,
+    };
+
     // "SELECT * FROM tblUsers", in the order the table returns them.
     std::optional<std::vector<UserRecord>> listAll();
-    // MAX(UserID) + 1, or 1 for an empty table; nullopt on failure.
-    std::optional<int> nextUserId();
-    // Inserts the row. If another running copy took the reserved id in the
-    // meantime, the next free id is used instead; returns the id written.
-    std::optional<int> insert(int reservedId, const QString& username, const QString& password,
-                              const QString& userType);
-    // Rewrites the first row whose UserID is like the id text (the id itself
-    // is written back unchanged). False when it failed or the row is gone.
-    bool update(const QString& idText, const QString& username, const QString& password,
-                const QString& userType);
-    // Deletes the first row whose UserID is like the id text.
-    bool remove(const QString& idText);
+    // The largest whole-number id plus one (1 for a table without one), or
+    // the smallest free positive id when no larger one exists; nullopt on failure.
+    std::optional<qint64> nextUserId();
+    // Inserts the row. If the reserved id is taken by then (another running
+    // copy saved first), the next free id is used instead; returns the id written.
+    std::optional<qint64> insert(qint64 reservedId, const QString& username,
+                                 const QString& password, const QString& userType);
+    // Rewrites the name, password and type of the first row that still holds
+    // exactly what was shown (id, name, password, type, read as text); its id
+    // stays as it is.
+    Outcome update(const UserRecord& shown, const QString& username, const QString& password,
+                   const QString& userType);
+    // Deletes the first row that still holds exactly what was shown.
+    Outcome remove(const UserRecord& shown);
 
     const QString& error() const { return error_; }
     const QString& path() const { return path_; }
@@ -54,6 +65,11 @@ public:
 private:
     UserStore(QString connection, QString path);
     bool fail(const QString& what, const QString& detail);
+    // Within a write transaction: the rowid of the first row holding what
+    // was shown, 0 when there is none, nullopt on failure.
+    std::optional<qint64> findShown(const UserRecord& shown);
+    Outcome rewrite(const UserRecord& shown, const QString& what,
+                    const std::function<bool(QSqlQuery&, qint64 rowid)>& write);
 
     QString connection_;
     QString path_;

@@ -7,6 +7,7 @@
 //  - processor time with one page on view and five covered.
 //   flash_bench APPDIR
 #include "services/flash_loader.h"
+#include "support/player_controls.h"
 
 #include <QApplication>
 #include <QDir>
@@ -86,16 +87,18 @@ struct Page {
     QWidget* player;
 };
 
-Page open(svc::ProgramPlayers& players, QWidget& window, const QString& movie, qint64* readyMs) {
+Page open(svc::FlashPlayers& players, rt::ControlHandle control, QWidget& window,
+          const QString& movie, qint64* readyMs) {
+    QElapsedTimer clock;
+    clock.start();
     auto* holder = new QWidget(&window);
     holder->setGeometry(window.rect());
-    QWidget* player = players.createFlash(holder);
+    players.setMovie(control, QDir(appDir).filePath(movie));
+    QWidget* player = players.widget(control, holder);
+    if (!player) return {holder, holder};
     player->setGeometry(holder->rect());
     holder->show();
     holder->raise();
-    QElapsedTimer clock;
-    clock.start();
-    players.setMovie(player, QDir(appDir).filePath(movie));
     while (player->property("movieState").toString().isEmpty() && clock.elapsed() < 30000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QThread::msleep(1);
@@ -112,7 +115,6 @@ double median(std::vector<double> v) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication app(argc, argv);
     if (argc != 2) return 2;
@@ -153,7 +155,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    svc::ProgramPlayers players(appDir, appDir);
+    svc::FlashModule players(appDir, appDir);
+    testing_support::FlashControls controls(int(kMovies.size()));
     QWidget window;
     window.setGeometry(0, 0, 1000, 620);
     window.show();
@@ -162,7 +165,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsSet("FLASH_BENCH_TIMES_ONLY")) {
         for (int i = 0; i < 4; ++i) {
             qint64 ms = 0;
-            pages.push_back(open(players, window, kMovies[i], &ms));
+            pages.push_back(open(players, controls[i], window, kMovies[i], &ms));
             std::printf("%lld ", ms);
             if (pages.size() > 1) pages[pages.size() - 2].holder->hide();
         }
@@ -172,7 +175,8 @@ int main(int argc, char** argv) {
     for (int count : {1, 3, 9}) {
         while (int(pages.size()) < count) {
             if (!pages.empty()) pages.back().holder->hide(); // covered by the next page
-            pages.push_back(open(players, window, kMovies[pages.size()], nullptr));
+            pages.push_back(
+                open(players, controls[int(pages.size())], window, kMovies[pages.size()], nullptr));
         }
         spin(3000);
         std::printf("memory with %d page%s loaded: %.0f MB (all processes)\n", count,

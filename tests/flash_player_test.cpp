@@ -2,6 +2,7 @@
 // movie draws a picture; a missing or unreadable one leaves the page black.
 #include "support/printers.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QMap>
@@ -93,13 +94,46 @@ TEST(FlashPlayer, AMovieDrawsAndAMissingOneStaysBlack) {
                                     corrupt.fileName()});
     EXPECT_TRUE(said.contains("movie 1 ready_ms=")) << said.toStdString();
     EXPECT_TRUE(said.contains("movie 2 failed")) << said.toStdString();
-    EXPECT_GT(colours(QImage(out.filePath("1.png"))), 30) << "the movie's picture";
+    QImage played(out.filePath("1.png"));
+    EXPECT_GT(colours(played), 30) << "the movie's picture";
+    // Scaled to show all of it, the movie fills the rest of its box with its
+    // own background, not with black bars.
+    EXPECT_NE(played.pixel(400, 2), qRgb(0, 0, 0));
+    EXPECT_NE(played.pixel(400, 497), qRgb(0, 0, 0));
     for (const char* black : {"2.png", "3.png"}) {
         QImage image(out.filePath(black));
         ASSERT_FALSE(image.isNull()) << black;
         EXPECT_EQ(colours(image), 1) << black;
         EXPECT_EQ(image.pixel(400, 250), qRgb(0, 0, 0)) << black;
     }
+}
+
+TEST(FlashPlayer, WithoutOpenGLMoviesAreDrawnInSoftware) {
+    if (QStandardPaths::findExecutable("Xvfb").isEmpty()) GTEST_SKIP() << "needs Xvfb";
+    QString app = qEnvironmentVariable("COURSEWARE_APP_DIR");
+    QTemporaryDir out;
+    QString said = runProbe(":87", {out.path(), app + "/swf/b8/abr1.swf", app + "/swf/b8/abr2.swf"},
+                            {{"QT_XCB_GL_INTEGRATION", "none"}});
+    EXPECT_TRUE(said.contains("movie 1 ready_ms=")) << said.toStdString();
+    EXPECT_TRUE(said.contains("movie 2 ready_ms=")) << said.toStdString();
+    for (const char* shot : {"1.png", "2.png"})
+        EXPECT_GT(colours(QImage(out.filePath(shot))), 30) << shot;
+}
+
+TEST(FlashPlayer, ALinkLeadingOutsideTheFoldersIsRefused) {
+    if (QStandardPaths::findExecutable("Xvfb").isEmpty()) GTEST_SKIP() << "needs Xvfb";
+    QString movie = qEnvironmentVariable("COURSEWARE_APP_DIR") + "/swf/b8/abr1.swf";
+    QTemporaryDir app, elsewhere, out;
+    QDir(app.path()).mkdir("swf");
+    ASSERT_TRUE(QFile::copy(movie, app.filePath("swf/inside.swf")));
+    ASSERT_TRUE(QFile::copy(movie, elsewhere.filePath("secret.swf")));
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("secret.swf"), app.filePath("swf/outside.swf")));
+    QString said = runProbe(
+        ":88", {out.path(), app.filePath("swf/inside.swf"), app.filePath("swf/outside.swf")},
+        {{"PROBE_APP_DIR", app.path()}});
+    EXPECT_TRUE(said.contains("movie 1 ready_ms=")) << said.toStdString();
+    EXPECT_TRUE(said.contains("movie 2 failed")) << said.toStdString();
+    EXPECT_EQ(colours(QImage(out.filePath("2.png"))), 1) << "black: nothing was read";
 }
 
 TEST(FlashPlayer, ACrashedRendererLoadsItsMovieAgain) {

@@ -60,6 +60,8 @@ void Driver::start(const ScreenFactory& screens, const QString& startScreen) {
     sound_ = std::make_unique<svc::RecordingSound>(appDir_);
     launcher_ = std::make_unique<svc::RecordingLauncher>();
     messages_ = std::make_unique<svc::RecordingMessages>();
+    flash_ = std::make_unique<svc::RecordingFlash>();
+    media_ = std::make_unique<svc::RecordingMedia>();
     services_.appDir = appDir_;
     services_.sound = sound_.get();
     services_.launcher = launcher_.get();
@@ -69,18 +71,11 @@ void Driver::start(const ScreenFactory& screens, const QString& startScreen) {
         program ? screens::programScreens(services_) : screens(services_);
     problems_ = runtime_->define(std::move(definitions));
     if (program) problems_ << screens::dataProblems();
-    runtime_->addObserver(this);
+    players_ = std::make_unique<svc::PlayerRelay>(*runtime_, *flash_, *media_);
     if (rt::Screen* s = runtime_->screen(startScreen)) runtime_->show(*s);
 }
 
-Driver::~Driver() {
-    if (runtime_) runtime_->removeObserver(this);
-}
-
-void Driver::screenLoaded(rt::Screen& screen) {
-    for (const auto& c : screen.controls())
-        if (c->kind() == rt::Kind::Media) clipLog_.emplace_back(screen.name(), c->design().url);
-}
+Driver::~Driver() = default;
 
 int Driver::run(std::FILE* in, std::FILE* out) {
     // Bytes, not C strings: a NUL inside a line must not swallow the rest of
@@ -466,8 +461,8 @@ QJsonObject Driver::state() const {
                                     {"buttons", svc::buttonsName(m.buttons)},
                                     {"answer", svc::answerName(m.answer)}});
     QJsonArray clips;
-    for (const auto& [screen, url] : clipLog_)
-        clips.append(QJsonObject{{"screen", screen}, {"url", url}});
+    for (const auto& clip : media_->opened)
+        clips.append(QJsonObject{{"screen", clip.screen}, {"url", clip.url}});
     return QJsonObject{
         {"ok", true},
         {"loaded", loaded},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/runtime.h"
+#include "services/players.h"
 #include "services/services.h"
 
 #include <QByteArray>
@@ -15,7 +16,7 @@ namespace app {
 // Runs the program's real screens, runtime and handlers with no window on
 // screen, on a virtual clock, with services that record what they are asked
 // to do. Commands come one per line; each gets one line of JSON.
-class Driver : public rt::RuntimeObserver {
+class Driver {
 public:
     // Starts the program on its start screen, as the program does.
     explicit Driver(const QString& appDir);
@@ -25,7 +26,7 @@ public:
     // Starts on screens made with the driver's own recording services.
     using ScreenFactory = std::function<std::vector<rt::ScreenDefinition>(const svc::Services&)>;
     Driver(const QString& appDir, const ScreenFactory& screens, const QString& startScreen);
-    ~Driver() override;
+    ~Driver();
 
     QJsonObject handle(const QString& line);
     QByteArray handleLine(const QString& line); // compact JSON, no newline
@@ -40,12 +41,11 @@ public:
     svc::RecordingSound& sound() { return *sound_; }
     svc::RecordingLauncher& launcher() { return *launcher_; }
     svc::RecordingMessages& messages() { return *messages_; }
+    svc::RecordingFlash& flash() { return *flash_; }
+    svc::RecordingMedia& media() { return *media_; }
 
     QJsonObject dump(const QString& screen) const;
     QJsonObject state() const;
-
-    // rt::RuntimeObserver: media players record their clip when their screen loads.
-    void screenLoaded(rt::Screen& screen) override;
 
     struct Call; // one command line being answered
 
@@ -58,9 +58,11 @@ private:
     std::unique_ptr<svc::RecordingSound> sound_;
     std::unique_ptr<svc::RecordingLauncher> launcher_;
     std::unique_ptr<svc::RecordingMessages> messages_;
+    std::unique_ptr<svc::RecordingFlash> flash_;
+    std::unique_ptr<svc::RecordingMedia> media_;
+    std::unique_ptr<svc::PlayerRelay> players_;
     svc::Services services_;
     QStringList problems_;
-    std::vector<std::pair<QString, QString>> clipLog_;
     bool quit_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include "screens/catalogue.h"
 #include "services/desktop.h"
 #include "services/flash_loader.h"
+#include "services/media.h"
 #include "ui/view.h"
 #include "users/signin.h"
 
@@ -59,7 +60,10 @@ int runProgram(const QString& appDir, bool fullScreen) {
     }
     QScreen* screen = QGuiApplication::primaryScreen();
     QRect display = fullScreen ? screen->geometry() : screen->availableGeometry();
-    svc::ProgramPlayers players(appDir, QCoreApplication::applicationDirPath());
+    svc::FlashModule flash(appDir, QCoreApplication::applicationDirPath());
+    svc::QtMediaPlayers media;
+    svc::PlayerRelay relay(runtime, flash, media);
+    ui::Players players{&flash, &media};
     ui::View view(runtime, display, &players);
     view.setFullScreenStage(fullScreen);
     view.setProgramTitle(users::kApplicationTitle);
@@ -86,7 +90,6 @@ int main(int argc, char** argv) {
     if (!options.ok) return 2;
     // The movie engine's sandbox refuses to start as root.
     if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (options.drive) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName("courseware");

@@ -1,30 +1,30 @@
 #pragma once
 
-#include "ui/players.h"
+#include "players.h"
 
 #include <QString>
-#include <memory>
 
 namespace svc {
 
-// The program's players. The Flash movie player is a separate module that
-// links Qt WebEngine: it is loaded when the first lesson page is shown, so
-// that starting the program does not pay for it. If it cannot be loaded,
-// lesson pages stay black.
-class ProgramPlayers : public ui::PlayerFactory {
+// The program's Flash players. The movie player is a separate module that
+// links Qt WebEngine: it is loaded when the first lesson page is given its
+// movie, so that starting the program pays neither for it nor for OpenGL.
+// If it cannot be loaded, lesson pages stay black.
+class FlashModule : public FlashPlayers {
 public:
-    ProgramPlayers(QString appDir, QString programDir);
-    ~ProgramPlayers() override;
-    QWidget* createFlash(QWidget* parent) override;
-    void setMovie(QWidget* player, const QString& path) override;
+    FlashModule(QString appDir, QString programDir);
+    ~FlashModule() override;
+    void setMovie(rt::ControlHandle player, const QString& fullPath) override;
+    void release(rt::ControlHandle player) override;
+    QWidget* widget(rt::ControlHandle player, QWidget* parent) override;
 
 private:
-    ui::PlayerFactory* flash();
+    FlashPlayers* players();
 
     QString appDir_;
     QString programDir_;
     bool tried_ = false;
-    ui::PlayerFactory* flash_ = nullptr; // lives as long as the process: its widgets may outlive us
+    FlashPlayers* players_ = nullptr; // lives as long as the process: its widgets may outlive us
 };
 
 } // namespace svc

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "players.h"
 #include "runtime/runtime.h"
 
 #include <QAbstractTableModel>

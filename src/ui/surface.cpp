@@ -29,6 +29,16 @@ int buttonOf(Qt::MouseButton b) {
     return buttonsOf(Qt::MouseButtons(b));
 }
 
+// Where a player has nothing to show.
+QWidget* blackPanel(QWidget* parent) {
+    auto* w = new QWidget(parent);
+    w->setAutoFillBackground(true);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    w->setPalette(pal);
+    return w;
+}
+
 } // namespace
 
 ScreenSurface::ScreenSurface(View& view, rt::Screen& screen, QWidget* parent)
@@ -255,9 +265,9 @@ QWidget* ScreenSurface::createNative(rt::Control& c) {
         return tree;
     }
     case rt::Kind::Flash:
-        return view_.players().createFlash(host);
     case rt::Kind::Media:
-        return view_.players().createMedia(host);
+        if (QWidget* player = view_.playerWidget(c, host)) return player;
+        return blackPanel(host);
     case rt::Kind::Ole:
     default: {
         auto* w = new QWidget(host);
@@ -289,8 +299,7 @@ void ScreenSurface::syncAllNatives() {
         // A new list takes its rows at once; later changes are gathered.
         if (ListModel* model = models_[c->index()]) model->reset();
         for (auto p : {rt::Property::Caption, rt::Property::Text, rt::Property::Checked,
-                       rt::Property::Selection, rt::Property::Movie, rt::Property::Enabled,
-                       rt::Property::Visible})
+                       rt::Property::Selection, rt::Property::Enabled, rt::Property::Visible})
             syncNative(*c, p);
     }
     focusChanged();
@@ -362,8 +371,7 @@ void ScreenSurface::syncNative(rt::Control& c, rt::Property property) {
         }
         break;
     case rt::Property::Movie:
-        view_.players().setMovie(w, c.movie());
-        break;
+        break; // the player hears of it from the runtime itself
     case rt::Property::Position:
         placeNative(c);
         break;

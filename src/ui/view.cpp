@@ -49,10 +49,9 @@ void StageWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-View::View(rt::Runtime& runtime, QRect displayArea, PlayerFactory* players, bool offscreen)
+View::View(rt::Runtime& runtime, QRect displayArea, const Players* players, bool offscreen)
     : runtime_(runtime), display_(displayArea), offscreen_(offscreen) {
-    if (!players) ownPlayers_ = std::make_unique<PlayerFactory>();
-    players_ = players ? players : ownPlayers_.get();
+    if (players) players_ = *players;
     // Every window of the program, message boxes included, carries its icon.
     if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(programIcon());
     stage_ = std::make_unique<StageWindow>(*this);
@@ -72,6 +71,15 @@ View::~View() {
 void View::setProgramTitle(const QString& title) {
     programTitle_ = title;
     restack();
+}
+
+QWidget* View::playerWidget(const rt::Control& player, QWidget* parent) const {
+    rt::ControlHandle handle(&player);
+    if (player.kind() == rt::Kind::Flash && players_.flash)
+        return players_.flash->widget(handle, parent);
+    if (player.kind() == rt::Kind::Media && players_.media)
+        return players_.media->widget(handle, parent);
+    return nullptr;
 }
 
 ScreenSurface* View::surfaceOf(const rt::Screen& screen) const {

@@ -3,6 +3,7 @@
 #include "mapping.h"
 #include "native.h"
 #include "runtime/runtime.h"
+#include "services/players.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -16,6 +17,13 @@ namespace ui {
 
 class ScreenSurface;
 class View;
+
+// The players whose widgets the view embeds. Without them (or where they
+// have nothing to show) a player is a black panel.
+struct Players {
+    svc::FlashPlayers* flash = nullptr;
+    svc::MediaPlayers* media = nullptr;
+};
 
 // One window for the full-screen screens: it shows the topmost of them,
 // scaled and letterboxed.
@@ -40,12 +48,13 @@ class View : public rt::RuntimeObserver {
 public:
     // displayArea: where full-screen screens go (the screen's available area,
     // or a fixed rectangle for offscreen shots).
-    View(rt::Runtime& runtime, QRect displayArea, PlayerFactory* players = nullptr,
+    View(rt::Runtime& runtime, QRect displayArea, const Players* players = nullptr,
          bool offscreen = false);
     ~View() override;
 
     rt::Runtime& runtime() const { return runtime_; }
-    PlayerFactory& players() const { return *players_; }
+    // The widget of a Flash or media player, for its screen's surface.
+    QWidget* playerWidget(const rt::Control& player, QWidget* parent) const;
     StageWindow* stage() const { return stage_.get(); }
     ScreenSurface* surfaceOf(const rt::Screen& screen) const;
 
@@ -96,8 +105,7 @@ private:
     rt::Runtime& runtime_;
     QRect display_;
     bool offscreen_;
-    std::unique_ptr<PlayerFactory> ownPlayers_;
-    PlayerFactory* players_;
+    Players players_;
     std::unique_ptr<StageWindow> stage_;
     QHash<const rt::Screen*, ScreenSurface*> surfaces_;
     bool restacking_ = false;

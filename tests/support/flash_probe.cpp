@@ -7,6 +7,7 @@
 // With FLASH_PROBE_CRASH set, the renderer processes are killed once the
 // first movie plays, and "movie 1 reloaded_ms=T" tells when it plays again.
 #include "services/flash_loader.h"
+#include "support/player_controls.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,7 +20,6 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication app(argc, argv);
@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
     QDir out(QString::fromLocal8Bit(argv[1]));
     QString programDir = qEnvironmentVariable("COURSEWARE_PROGRAM_DIR");
     QString appDir = qEnvironmentVariable("PROBE_APP_DIR", programDir);
-    svc::ProgramPlayers players(appDir, programDir);
+    svc::FlashModule players(appDir, programDir);
+    testing_support::FlashControls controls(argc - 2);
     QWidget window;
     window.setGeometry(0, 0, 800, 500);
     window.setAutoFillBackground(true);
@@ -36,13 +37,20 @@ int main(int argc, char** argv) {
     window.setPalette(grey);
     window.show();
     for (int i = 2; i < argc; ++i) {
-        QWidget* player = players.createFlash(&window);
+        // As the program does: the movie is set as the page loads, then the
+        // page's widget is embedded.
+        QElapsedTimer clock;
+        clock.start();
+        players.setMovie(controls[i - 2], QString::fromLocal8Bit(argv[i]));
+        QWidget* player = players.widget(controls[i - 2], &window);
+        if (!player) {
+            std::printf("movie %d no_player\n", i - 1);
+            std::fflush(stdout);
+            continue;
+        }
         player->setGeometry(0, 0, 800, 500);
         player->show();
         player->raise();
-        QElapsedTimer clock;
-        clock.start();
-        players.setMovie(player, QString::fromLocal8Bit(argv[i]));
         // The player says when the movie's first frames are drawn, or that
         // there is nothing to play.
         QString state;

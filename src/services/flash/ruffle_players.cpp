@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLoggingCategory>
+#include <QQuickWindow>
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
@@ -11,33 +14,49 @@
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
+#include <cstdio>
 
 namespace flash {
 
 namespace {
 
-bool inside(const QString& path, const QString& folder) {
-    QString f = QDir::cleanPath(folder) + '/';
-    return QDir::cleanPath(path).startsWith(f);
-}
+// The folders a movie may read from, compared once links are resolved: a
+// link inside swf/ that points elsewhere leads outside and is refused.
+class Folders {
+public:
+    Folders(const QString& appDir, const QString& programDir) {
+        for (const QString& folder : {appDir, programDir}) {
+            QString real = QFileInfo(folder).canonicalFilePath();
+            if (!real.isEmpty()) folders_ << real + '/';
+        }
+    }
+    bool hold(const QString& path) const {
+        QString real = QFileInfo(path).canonicalFilePath();
+        if (real.isEmpty()) return false; // nothing there
+        for (const QString& folder : folders_)
+            if (real.startsWith(folder)) return true;
+        return false;
+    }
+
+private:
+    QStringList folders_;
+};
 
 // Movies reach nothing but the files of the program and its application folder.
 class LocalOnly : public QWebEngineUrlRequestInterceptor {
 public:
-    LocalOnly(QString appDir, QString programDir, QObject* parent)
-        : QWebEngineUrlRequestInterceptor(parent), appDir_(std::move(appDir)),
-          programDir_(std::move(programDir)) {}
+    LocalOnly(const Folders& folders, QObject* parent)
+        : QWebEngineUrlRequestInterceptor(parent), folders_(folders) {}
     void interceptRequest(QWebEngineUrlRequestInfo& info) override {
         const QUrl url = info.requestUrl();
         const QString scheme = url.scheme();
         bool allowed = scheme == "data" || scheme == "blob" ||
-                       (scheme == "file" && (inside(url.toLocalFile(), appDir_) ||
-                                             inside(url.toLocalFile(), programDir_)));
+                       (scheme == "file" && folders_.hold(url.toLocalFile()));
         if (!allowed) info.block(true);
     }
 
 private:
-    QString appDir_, programDir_;
+    Folders folders_;
 };
 
 // The page of one player: it stays on its player page and opens no window.
@@ -59,13 +78,16 @@ protected:
                                   const QString&) override {}
 };
 
+} // namespace
+
 // One player: black until its movie's first frames are drawn (or until it
 // is known that there is no movie to play), then the movie, full size. The
 // page must be on view to draw at all, so a black cover hides it meanwhile.
 class RufflePlayer : public QWidget {
 public:
-    RufflePlayer(QWebEngineProfile* profile, QUrl playerPage, QWidget* parent)
-        : QWidget(parent), playerPage_(std::move(playerPage)) {
+    RufflePlayer(QWebEngineProfile* profile, QUrl playerPage, const Folders& folders,
+                 QWidget* parent)
+        : QWidget(parent), playerPage_(std::move(playerPage)), folders_(folders) {
         view_ = new QWebEngineView(this);
         page_ = new PlayerPage(profile, view_);
         page_->playerPage = playerPage_;
@@ -83,9 +105,18 @@ public:
             cover_->hide();
             setProperty("movieState", title);
         });
-        // A renderer that died takes its movies with it: load them again.
+        // A renderer that died takes its movies with it: load them again,
+        // unless it keeps dying, which would keep the processor busy for nothing.
         connect(page_, &QWebEnginePage::renderProcessTerminated, this,
                 [this](QWebEnginePage::RenderProcessTerminationStatus, int) {
+                    if (!crashes_.isValid() || crashes_.elapsed() > 60000) {
+                        crashes_.start();
+                        crashCount_ = 0;
+                    }
+                    if (++crashCount_ > 3) {
+                        giveUp();
+                        return;
+                    }
                     QTimer::singleShot(0, this, [this] { load(); });
                 });
     }
@@ -103,11 +134,22 @@ protected:
     }
 
 private:
+    void giveUp() {
+        static bool told = false;
+        if (!told)
+            std::fprintf(stderr, "the movie engine keeps failing: lesson pages stay black\n");
+        told = true;
+        cover_->show();
+        cover_->raise();
+        setProperty("movieState", "failed");
+    }
+
     void load() {
         cover_->show();
         cover_->raise();
         setProperty("movieState", QString());
-        // No movie to play: the page stays black, as the player would leave it.
+        // No movie to play, or one outside the program's folders: the page
+        // stays black, as the player would leave it.
         if (movie_.isEmpty() || !QFileInfo(movie_).isFile()) {
             setProperty("movieState", "failed");
             return;
@@ -120,13 +162,14 @@ private:
     }
 
     QUrl playerPage_;
+    Folders folders_;
     QString movie_;
     QWebEngineView* view_;
     PlayerPage* page_;
     QWidget* cover_;
+    QElapsedTimer crashes_; // since the first of the renderer's recent deaths
+    int crashCount_ = 0;
 };
-
-} // namespace
 
 RufflePlayers::RufflePlayers(QString appDir, QString programDir)
     : appDir_(std::move(appDir)), programDir_(std::move(programDir)) {}
@@ -135,7 +178,7 @@ QWebEngineProfile* RufflePlayers::profile() {
     if (profile_) return profile_;
     profile_ = new QWebEngineProfile(QCoreApplication::instance()); // off the record
     profile_->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
-    profile_->setUrlRequestInterceptor(new LocalOnly(appDir_, programDir_, profile_));
+    profile_->setUrlRequestInterceptor(new LocalOnly(Folders(appDir_, programDir_), profile_));
     QWebEngineSettings* s = profile_->settings();
     s->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
@@ -146,20 +189,50 @@ QWebEngineProfile* RufflePlayers::profile() {
     return profile_;
 }
 
-QWidget* RufflePlayers::createFlash(QWidget* parent) {
-    QUrl page = QUrl::fromLocalFile(QDir(programDir_).filePath("ruffle/player.html"));
-    return new RufflePlayer(profile(), page, parent);
+RufflePlayers::Player& RufflePlayers::find(rt::ControlHandle handle) {
+    for (Player& p : players_)
+        if (p.handle == handle) return p;
+    players_.push_back({handle, {}, {}});
+    return players_.back();
 }
 
-void RufflePlayers::setMovie(QWidget* player, const QString& path) {
-    if (auto* p = dynamic_cast<RufflePlayer*>(player)) p->setMovie(path);
+void RufflePlayers::setMovie(rt::ControlHandle player, const QString& fullPath) {
+    Player& p = find(player);
+    p.movie = fullPath;
+    if (p.widget) p.widget->setMovie(fullPath);
+}
+
+void RufflePlayers::release(rt::ControlHandle player) {
+    for (auto it = players_.begin(); it != players_.end(); ++it) {
+        if (!(it->handle == player)) continue;
+        if (it->widget) it->widget->deleteLater();
+        players_.erase(it);
+        return;
+    }
+}
+
+QWidget* RufflePlayers::widget(rt::ControlHandle player, QWidget* parent) {
+    Player& p = find(player);
+    if (p.widget) {
+        p.widget->setParent(parent);
+        return p.widget;
+    }
+    QUrl page = QUrl::fromLocalFile(QDir(programDir_).filePath("ruffle/player.html"));
+    p.widget = new RufflePlayer(profile(), page, Folders(appDir_, programDir_), parent);
+    if (!p.movie.isEmpty()) p.widget->setMovie(p.movie);
+    return p.widget;
 }
 
 } // namespace flash
 
-// The entry point the program looks up when it loads this module.
-extern "C" Q_DECL_EXPORT ui::PlayerFactory* courseware_flash_players(const char* appDir,
-                                                                     const char* programDir) {
+// The entry point the program looks up when it loads this module. The
+// program has made the global OpenGL context the engine shares, or, where no
+// OpenGL context can be made, says so: then pages are drawn in software.
+extern "C" Q_DECL_EXPORT svc::FlashPlayers*
+courseware_flash_players(const char* appDir, const char* programDir, bool software) {
+    if (software) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // The engine's report of its graphics set-up is for its own developers.
+    QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
     // One renderer process for all the players of the run; covered pages
     // keep their timers, so that their movies play on.
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");

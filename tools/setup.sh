@@ -18,8 +18,8 @@ packages=(
   fonts-noto-core fonts-hosny-amiri fonts-liberation2
   # the desktop's opener for documents
   xdg-utils
-  # content tools: python for sounds and documents
-  python3
+  # content tools: python for sounds and documents, ffmpeg for the video clips
+  python3 ffmpeg
   # tests and benchmarks: a virtual display, screenshots, a sound sink to record from
   xvfb xauth x11-utils xdotool imagemagick pulseaudio pulseaudio-utils sox
   # a window manager for the real-window tests

@@ -1,6 +1,7 @@
 // The real movie player, under a virtual X display: a generated lesson
 // movie draws a picture; a missing or unreadable one leaves the page black.
 #include "support/printers.h"
+#include "support/real_run.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,28 +59,9 @@ int colours(const QImage& image) {
 
 // Runs the movie probe on its own virtual display; returns what it printed,
 // or nothing when it could not finish.
-QString runProbe(const QString& display, const QStringList& args,
-                 const QMap<QString, QString>& extraEnv = {}) {
-    QProcess xvfb;
-    xvfb.start("Xvfb", {display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-    if (!xvfb.waitForStarted()) return {};
-    QString socket = "/tmp/.X11-unix/X" + display.mid(1);
-    for (int i = 0; i < 50 && !QFile::exists(socket); ++i)
-        QThread::msleep(100);
-    QProcess probe;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", display);
-    env.remove("QT_QPA_PLATFORM");
-    env.insert("COURSEWARE_PROGRAM_DIR", qEnvironmentVariable("COURSEWARE_APP_DIR"));
-    for (auto it = extraEnv.begin(); it != extraEnv.end(); ++it)
-        env.insert(it.key(), it.value());
-    probe.setProcessEnvironment(env);
-    probe.start(qEnvironmentVariable("FLASH_PROBE"), args);
-    bool finished = probe.waitForFinished(120000);
-    QString said = QString::fromUtf8(probe.readAllStandardOutput());
-    xvfb.kill();
-    xvfb.waitForFinished();
-    return finished ? said : QString();
+QString runProbe(const QStringList& args, QMap<QString, QString> extraEnv = {}) {
+    extraEnv.insert("COURSEWARE_PROGRAM_DIR", qEnvironmentVariable("COURSEWARE_APP_DIR"));
+    return testing_support::runOnDisplay(qEnvironmentVariable("FLASH_PROBE"), args, extraEnv);
 }
 
 TEST(FlashPlayer, AMovieDrawsAndAMissingOneStaysBlack) {
@@ -90,8 +72,8 @@ TEST(FlashPlayer, AMovieDrawsAndAMissingOneStaysBlack) {
     corrupt.open(QIODevice::WriteOnly);
     corrupt.write(QByteArray(3000, '\x5a'));
     corrupt.close();
-    QString said = runProbe(":84", {out.path(), app + "/swf/b8/abr1.swf", app + "/swf/nowhere.swf",
-                                    corrupt.fileName()});
+    QString said = runProbe(
+        {out.path(), app + "/swf/b8/abr1.swf", app + "/swf/nowhere.swf", corrupt.fileName()});
     EXPECT_TRUE(said.contains("movie 1 ready_ms=")) << said.toStdString();
     EXPECT_TRUE(said.contains("movie 2 failed")) << said.toStdString();
     QImage played(out.filePath("1.png"));
@@ -112,7 +94,7 @@ TEST(FlashPlayer, WithoutOpenGLMoviesAreDrawnInSoftware) {
     if (QStandardPaths::findExecutable("Xvfb").isEmpty()) GTEST_SKIP() << "needs Xvfb";
     QString app = qEnvironmentVariable("COURSEWARE_APP_DIR");
     QTemporaryDir out;
-    QString said = runProbe(":87", {out.path(), app + "/swf/b8/abr1.swf", app + "/swf/b8/abr2.swf"},
+    QString said = runProbe({out.path(), app + "/swf/b8/abr1.swf", app + "/swf/b8/abr2.swf"},
                             {{"QT_XCB_GL_INTEGRATION", "none"}});
     EXPECT_TRUE(said.contains("movie 1 ready_ms=")) << said.toStdString();
     EXPECT_TRUE(said.contains("movie 2 ready_ms=")) << said.toStdString();
@@ -128,9 +110,9 @@ TEST(FlashPlayer, ALinkLeadingOutsideTheFoldersIsRefused) {
     ASSERT_TRUE(QFile::copy(movie, app.filePath("swf/inside.swf")));
     ASSERT_TRUE(QFile::copy(movie, elsewhere.filePath("secret.swf")));
     ASSERT_TRUE(QFile::link(elsewhere.filePath("secret.swf"), app.filePath("swf/outside.swf")));
-    QString said = runProbe(
-        ":88", {out.path(), app.filePath("swf/inside.swf"), app.filePath("swf/outside.swf")},
-        {{"PROBE_APP_DIR", app.path()}});
+    QString said =
+        runProbe({out.path(), app.filePath("swf/inside.swf"), app.filePath("swf/outside.swf")},
+                 {{"PROBE_APP_DIR", app.path()}});
     EXPECT_TRUE(said.contains("movie 1 ready_ms=")) << said.toStdString();
     EXPECT_TRUE(said.contains("movie 2 failed")) << said.toStdString();
     EXPECT_EQ(colours(QImage(out.filePath("2.png"))), 1) << "black: nothing was read";
@@ -140,8 +122,7 @@ TEST(FlashPlayer, ACrashedRendererLoadsItsMovieAgain) {
     if (QStandardPaths::findExecutable("Xvfb").isEmpty()) GTEST_SKIP() << "needs Xvfb";
     QString app = qEnvironmentVariable("COURSEWARE_APP_DIR");
     QTemporaryDir out;
-    QString said =
-        runProbe(":85", {out.path(), app + "/swf/b7/meta1.swf"}, {{"FLASH_PROBE_CRASH", "1"}});
+    QString said = runProbe({out.path(), app + "/swf/b7/meta1.swf"}, {{"FLASH_PROBE_CRASH", "1"}});
     EXPECT_TRUE(said.contains("movie 1 reloaded_ms=")) << said.toStdString();
     EXPECT_GT(colours(QImage(out.filePath("1.png"))), 30) << "the movie is back";
 }
@@ -153,7 +134,7 @@ TEST(FlashPlayer, AMovieCannotLeaveItsPage) {
     movie.open(QIODevice::WriteOnly);
     movie.write(escapingMovie());
     movie.close();
-    QString said = runProbe(":86", {out.path(), movie.fileName()}, {{"PROBE_APP_DIR", app.path()}});
+    QString said = runProbe({out.path(), movie.fileName()}, {{"PROBE_APP_DIR", app.path()}});
     EXPECT_TRUE(said.contains("movie 1 ready_ms=")) << said.toStdString();
     // Still the movie's green page, not a page it asked for.
     QImage shot(out.filePath("1.png"));

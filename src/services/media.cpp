@@ -4,18 +4,25 @@
 
 #include <QAudioOutput>
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLabel>
 #include <QMediaPlayer>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSlider>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
-#include <QVideoWidget>
+#include <QVideoFrame>
+#include <QVideoSink>
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <functional>
 
 namespace svc {
@@ -25,6 +32,49 @@ namespace {
 QString clock(qint64 ms) {
     qint64 s = std::max<qint64>(0, ms) / 1000;
     return QString("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QChar('0'));
+}
+
+enum class Glyph { Play, Pause, Speaker };
+
+// The control bar's pictures, drawn light on the dark bar at the size of the
+// bar's text, and dimmed for a button that takes no click.
+QPixmap glyphPixmap(Glyph which, int size, QColor colour) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    const double s = size;
+    switch (which) {
+    case Glyph::Play:
+        p.drawPolygon(QPolygonF{{s * 0.25, s * 0.15}, {s * 0.85, s * 0.5}, {s * 0.25, s * 0.85}});
+        break;
+    case Glyph::Pause:
+        p.drawRect(QRectF(s * 0.22, s * 0.17, s * 0.2, s * 0.66));
+        p.drawRect(QRectF(s * 0.58, s * 0.17, s * 0.2, s * 0.66));
+        break;
+    case Glyph::Speaker:
+        p.drawPolygon(QPolygonF{{s * 0.1, s * 0.38},
+                                {s * 0.28, s * 0.38},
+                                {s * 0.5, s * 0.18},
+                                {s * 0.5, s * 0.82},
+                                {s * 0.28, s * 0.62},
+                                {s * 0.1, s * 0.62}});
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(colour, std::max(1.0, s / 12), Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRectF(s * 0.38, s * 0.3, s * 0.3, s * 0.4), -50 * 16, 100 * 16);
+        p.drawArc(QRectF(s * 0.34, s * 0.16, s * 0.52, s * 0.68), -50 * 16, 100 * 16);
+        break;
+    }
+    p.end();
+    return pixmap;
+}
+
+QIcon glyph(Glyph which, int size) {
+    QIcon icon(glyphPixmap(which, size, QColor(0xf2, 0xf2, 0xf2)));
+    icon.addPixmap(glyphPixmap(which, size, QColor(0x6a, 0x6a, 0x6a)), QIcon::Disabled);
+    return icon;
 }
 
 // A slider that goes where it is clicked, rather than a page at a time.
@@ -45,6 +95,52 @@ protected:
     }
 };
 
+// The picture of a clip, kept in proportion on black, drawn by the widget
+// itself from the frames of a player's sink. Qt's video widget was not used: it
+// holds a native window drawn with OpenGL where there is OpenGL, which left
+// some windows blank here (one in four under a virtual display with Mesa),
+// and each one made and closed kept about half a megabyte.
+class VideoPicture : public QWidget {
+public:
+    explicit VideoPicture(QWidget* parent) : QWidget(parent) {
+        setObjectName("picture");
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    // The sink belongs to the player that fills it, and goes with it: a
+    // player's threads never hand a frame to a sink that is gone.
+    void watch(QVideoSink* sink) {
+        connect(sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
+            frame_ = frame;
+            update();
+        });
+    }
+    void clear() {
+        frame_ = {};
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (!frame_.isValid()) {
+            p.fillRect(rect(), Qt::black);
+            return;
+        }
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        // Frames are turned into pictures by the processor: Qt would do it
+        // with OpenGL where there is OpenGL (unless told that widgets are
+        // drawn in software), reading every frame back, which took three
+        // times the processor and 70 MB more here.
+        const bool raster = QCoreApplication::testAttribute(Qt::AA_ForceRasterWidgets);
+        QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, true);
+        frame_.paint(&p, rect(), {Qt::black, Qt::KeepAspectRatio});
+        QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, raster);
+    }
+
+private:
+    QVideoFrame frame_;
+};
+
 } // namespace
 
 // One video player: the picture over its control bar. It owns its media
@@ -61,43 +157,38 @@ public:
         dark.setColor(QPalette::Button, QColor(0x30, 0x30, 0x30));
         setPalette(dark);
 
-        video_ = new QVideoWidget(this);
-        video_->setAspectRatioMode(Qt::KeepAspectRatio);
+        video_ = new VideoPicture(this);
 
         auto* bar = new QWidget(this);
         bar->setAutoFillBackground(true);
         QPalette barPalette = dark;
-        barPalette.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+        barPalette.setColor(QPalette::Window, QColor(0x26, 0x26, 0x26));
         bar->setPalette(barPalette);
         play_ = new QToolButton(bar);
         play_->setAutoRaise(true);
+        play_->setFocusPolicy(Qt::NoFocus);
         seek_ = new JumpSlider(bar);
+        seek_->setFocusPolicy(Qt::NoFocus);
         time_ = new QLabel(bar);
         time_->setAlignment(Qt::AlignCenter);
-        auto* speaker = new QLabel(bar);
+        speaker_ = new QLabel(bar);
         volume_ = new JumpSlider(bar);
         volume_->setRange(0, 100);
         volume_->setValue(50);
-        volume_->setMaximumWidth(90);
+        volume_->setFocusPolicy(Qt::NoFocus);
 
-        auto* row = new QHBoxLayout(bar);
-        row->setContentsMargins(4, 2, 6, 2);
-        row->setSpacing(6);
-        row->addWidget(play_);
-        row->addWidget(seek_, 1);
-        row->addWidget(time_);
-        row->addWidget(speaker);
-        row->addWidget(volume_);
+        row_ = new QHBoxLayout(bar);
+        row_->addWidget(play_);
+        row_->addWidget(seek_, 1);
+        row_->addWidget(time_);
+        row_->addWidget(speaker_);
+        row_->addWidget(volume_);
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
         column->addWidget(video_, 1);
         column->addWidget(bar);
-
-        int icon = std::max(16, fontMetrics().height());
-        play_->setIconSize(QSize(icon, icon));
-        speaker->setPixmap(style()->standardIcon(QStyle::SP_MediaVolume).pixmap(icon, icon));
-        time_->setMinimumWidth(fontMetrics().horizontalAdvance("00:00 / 00:00") + 8);
+        fitBar();
 
         audio_ = new QAudioOutput(this);
         audio_->setVolume(0.5f);
@@ -121,13 +212,39 @@ public:
         showState();
     }
 
+    // The player goes first: its threads stop before anything they feed.
+    ~VideoPanel() override { delete player_; }
+
     QMediaPlayer* player() const { return player_; }
 
+protected:
+    // The view gives the player the font of its window's scale.
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange) fitBar();
+        QWidget::changeEvent(event);
+    }
+
 private:
+    // The bar's parts take the size of its text.
+    void fitBar() {
+        const QFontMetrics metrics(font());
+        const int icon = std::max(14, metrics.height() * 3 / 2);
+        const int gap = std::max(4, metrics.height() / 2);
+        row_->setContentsMargins(gap / 2, gap / 3, gap, gap / 3);
+        row_->setSpacing(gap);
+        play_->setIconSize(QSize(icon, icon));
+        speaker_->setPixmap(glyphPixmap(Glyph::Speaker, icon, QColor(0xf2, 0xf2, 0xf2)));
+        volume_->setFixedWidth(icon * 3);
+        time_->setMinimumWidth(metrics.horizontalAdvance("00:00 / 00:00") + gap);
+        if (player_) showState();
+    }
+
     void makePlayer() {
         player_ = new QMediaPlayer(this);
         player_->setAudioOutput(audio_);
-        player_->setVideoOutput(video_);
+        auto* sink = new QVideoSink(player_);
+        player_->setVideoOutput(sink);
+        video_->watch(sink);
         connect(player_, &QMediaPlayer::durationChanged, this, [this](qint64 ms) {
             seek_->setRange(0, int(ms));
             showState();
@@ -152,10 +269,10 @@ private:
     void fail() {
         if (idle_) return;
         idle_ = true;
-        QMediaPlayer* failed = player_;
-        failed->disconnect(this);
-        failed->deleteLater();
-        makePlayer();
+        player_->disconnect(this);
+        player_->deleteLater(); // asked nothing more: it would block
+        player_ = new QMediaPlayer(this);
+        video_->clear();
         seek_->setRange(0, 0);
         showState();
     }
@@ -173,8 +290,7 @@ private:
 
     void showState() {
         bool playing = player_->playbackState() == QMediaPlayer::PlayingState;
-        play_->setIcon(
-            style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+        play_->setIcon(glyph(playing ? Glyph::Pause : Glyph::Play, play_->iconSize().width()));
         play_->setEnabled(!idle_);
         seek_->setEnabled(!idle_);
         showTime();
@@ -189,10 +305,12 @@ private:
 
     QString path_;
     bool idle_ = true;
-    QVideoWidget* video_;
+    VideoPicture* video_;
+    QHBoxLayout* row_;
     QToolButton* play_;
     JumpSlider* seek_;
     QLabel* time_;
+    QLabel* speaker_;
     JumpSlider* volume_;
     QAudioOutput* audio_;
     QMediaPlayer* player_ = nullptr;
@@ -217,6 +335,12 @@ void QtMediaPlayers::close(rt::ControlHandle player) {
     if (VideoPanel* panel = it->panel) {
         panel->hide();
         panel->player()->stop();
+#ifdef __GLIBC__
+        // The decoder's threads leave freed memory in the allocator's
+        // per-thread pools: hand it back once the player is gone, or every
+        // clip shown would keep some.
+        QObject::connect(panel, &QObject::destroyed, [] { malloc_trim(0); });
+#endif
         panel->deleteLater();
     }
     players_.erase(it);

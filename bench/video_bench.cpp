@@ -1,0 +1,143 @@
+// Figures for the video player, in real windows (run under a display, e.g.
+// bench/run starts a virtual one, with a sound server if there is one):
+//  - from the show of a video window to its first frame on the display, for
+//    the first window of a session and for later ones (medians);
+//  - resident memory after opening and closing a video window 50 times;
+//  - processor while a clip plays, and once its window is closed.
+// The program's sound service is made and has played a sound first, as the
+// home screen's music does before any video window can be opened.
+//   video_bench APPDIR
+#include "services/desktop.h"
+#include "support/video_rig.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <algorithm>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+using testing_support::spin;
+
+const QStringList kClips{"v\\acc.mpg",   "v\\coran.wmv",  "v\\contraceptif2.mpg",
+                         "v/mouja1.mpg", "v\\oursin.wmv", "v\\minikhssabta3chich.mpg"};
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? -1 : v[v.size() / 2];
+}
+
+double residentMb() {
+    QFile f("/proc/self/status");
+    f.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.simplified().split(' ').value(1).toDouble() / 1024;
+    return 0;
+}
+
+double cpuSeconds() {
+    QFile stat("/proc/self/stat");
+    stat.open(QIODevice::ReadOnly);
+    QList<QByteArray> f = stat.readAll().split(')').value(1).split(' ');
+    return (f.value(12).toDouble() + f.value(13).toDouble()) / sysconf(_SC_CLK_TCK);
+}
+
+// Share of one core used over ms milliseconds of the event loop.
+double processorShare(int ms) {
+    double before = cpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    spin(ms);
+    return 100 * (cpuSeconds() - before) / (wall.elapsed() / 1000.0);
+}
+
+// One session: prints the first-frame times of its windows, the first one first.
+int session() {
+    testing_support::VideoRig rig(kClips);
+    for (int i = 0; i < kClips.size(); ++i) {
+        std::printf("%lld ", rig.open(i).seen);
+        spin(300);
+        rig.close(i);
+        spin(200);
+    }
+    std::printf("\n");
+    return 0;
+}
+
+int memoryAndProcessor() {
+    testing_support::VideoRig rig(kClips);
+    rig.open(0);
+    spin(500);
+    rig.close(0);
+    spin(500);
+    double start = residentMb();
+    for (int round = 0; round < 50; ++round) {
+        rig.open(round % kClips.size());
+        spin(100);
+        rig.close(round % kClips.size());
+    }
+    spin(1000);
+    double after = residentMb();
+    std::printf("opening and closing a video window 50 times: resident memory %.1f MB -> %.1f MB "
+                "(%+.1f MB)\n",
+                start, after, after - start);
+    std::fflush(stdout);
+
+    rig.open(0);
+    spin(1000);
+    double playing = processorShare(5000);
+    rig.close(0);
+    spin(1000);
+    double closed = processorShare(5000);
+    std::printf("processor while a clip plays: %.1f%% of one core; once it is closed: %.1f%%\n",
+                playing, closed);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc != 2) return 2;
+    QDir::setCurrent(QString::fromLocal8Bit(argv[1]));
+    svc::QtSound sound(QDir::currentPath());
+    sound.prepare();
+    sound.play("\\CLICK.wav");
+    spin(500);
+    QString part = qEnvironmentVariable("VIDEO_BENCH_PART");
+    if (part == "session") return session();
+    if (part == "memory") return memoryAndProcessor();
+
+    // Each session in a fresh process: the first window pays for what the
+    // media framework loads on first use.
+    std::vector<double> first, later;
+    for (int run = 0; run < 5; ++run) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("VIDEO_BENCH_PART", "session");
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {QDir::currentPath()});
+        child.waitForFinished(120000);
+        QList<QByteArray> times = child.readAllStandardOutput().trimmed().split(' ');
+        if (times.size() < 2) continue;
+        first.push_back(times[0].toDouble());
+        for (int i = 1; i < times.size(); ++i)
+            later.push_back(times[i].toDouble());
+    }
+    std::printf("from the show of a video window to its first frame on the display: first window "
+                "%.0f ms, later windows %.0f ms (medians of %zu and %zu)\n",
+                median(first), median(later), first.size(), later.size());
+    std::fflush(stdout);
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VIDEO_BENCH_PART", "memory");
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    child.start(QCoreApplication::applicationFilePath(), {QDir::currentPath()});
+    child.waitForFinished(300000);
+    return 0;
+}

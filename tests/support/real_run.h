@@ -1,0 +1,48 @@
+#pragma once
+
+// Running a program in real windows in tests, on a virtual X display of its
+// own; with a private sound server (null_sink.h) when its sound is recorded.
+#include "support/null_sink.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+#include <QTemporaryDir>
+#include <QThread>
+
+namespace testing_support {
+
+// Runs program on a virtual X display of its own (the first free one), in
+// workDir if one is given; returns what it printed, or nothing when it could
+// not finish.
+inline QString runOnDisplay(const QString& program, const QStringList& args,
+                            const QMap<QString, QString>& extraEnv = {},
+                            const QString& workDir = {}) {
+    QProcess xvfb;
+    xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    if (!xvfb.waitForStarted()) return {};
+    QByteArray number;
+    while (!number.endsWith('\n') && xvfb.waitForReadyRead(10000))
+        number += xvfb.readAllStandardOutput();
+    if (!number.endsWith('\n')) return {};
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", ":" + QString::fromLatin1(number.trimmed()));
+    env.remove("QT_QPA_PLATFORM");
+    for (auto it = extraEnv.begin(); it != extraEnv.end(); ++it)
+        env.insert(it.key(), it.value());
+    run.setProcessEnvironment(env);
+    if (!workDir.isEmpty()) run.setWorkingDirectory(workDir);
+    run.start(program, args);
+    bool finished = run.waitForFinished(120000);
+    QString said = QString::fromUtf8(run.readAllStandardOutput());
+    xvfb.kill();
+    xvfb.waitForFinished();
+    return finished ? said : QString();
+}
+
+} // namespace testing_support

@@ -10,6 +10,7 @@
 #include <QRawFont>
 #include <QStandardItemModel>
 #include <QTextLayout>
+#include <QPaintEvent>
 #include <QTreeView>
 #include <QtTest/QTest>
 #include <cstdio>
@@ -90,6 +91,50 @@ TEST(View, PointerInputAndNativeWidgetsFollowTheRuntime) {
     EXPECT_EQ(signIn.control("txtUsername")->text(), "Yasmine");
     d("type acod1.txtUsername Nadia");
     EXPECT_EQ(name->text(), "Nadia");
+}
+
+// Gathers the regions a widget is asked to repaint.
+struct Repaints : QObject {
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+TEST(View, TheAnimatedHomeScreenRepaintsOnlyWhatChanged) {
+    AppFolder f;
+    Drive d(f.path());
+    d("click acod1.Command1");
+    ui::View view(d.driver.runtime(), QRect(0, 0, 1920, 1080), nullptr, true);
+    view.restack();
+    rt::Screen& home = *d.driver.runtime().screen("aceuil2");
+    ui::ScreenSurface* surface = view.surfaceOf(home);
+    ASSERT_TRUE(surface);
+    QCoreApplication::processEvents();
+    Repaints repaints;
+    surface->installEventFilter(&repaints);
+    // A second of the walking name (ten steps) and the flags (three frames).
+    d("wait 1000");
+    QCoreApplication::processEvents();
+    surface->removeEventFilter(&repaints);
+    const ui::Mapping& m = surface->mapping();
+    QRegion expected;
+    rt::Rect name = home.control("Textx1")->absoluteBox();
+    expected += m.rect({name.left - 1200, name.top, name.width + 2400, name.height});
+    for (const char* flag : {"fr1", "sau1", "Picture6"})
+        expected += m.rect(home.control(flag)->absoluteBox());
+    EXPECT_FALSE(repaints.painted.isEmpty());
+    int area = 0;
+    for (const QRect& r : repaints.painted)
+        area += r.width() * r.height();
+    EXPECT_LT(area, 1920 * 1080 / 20) << "a twentieth of the screen at most";
+    for (const QRect& r : repaints.painted) {
+        bool known = false;
+        for (const QRect& e : expected)
+            known = known || e.adjusted(-4, -4, 4, 4).contains(r);
+        EXPECT_TRUE(known) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    }
 }
 
 TEST(View, AMissingPictureDrawsNothingAndWarnsOnce) {

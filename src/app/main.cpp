@@ -1,13 +1,7 @@
 // The courseware: starts on the sign-in window, with the application folder
 // as working directory; or, with --drive, runs the scripted driver.
 #include "app/driver.h"
-#include "app/timer_pump.h"
-#include "screens/catalogue.h"
-#include "services/desktop.h"
-#include "services/flash_loader.h"
-#include "services/media.h"
-#include "ui/view.h"
-#include "users/signin.h"
+#include "app/program.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,42 +39,13 @@ Options parse(int argc, char** argv) {
 }
 
 int runProgram(const QString& appDir, bool fullScreen) {
-    rt::SteadyClock clock;
-    rt::Runtime runtime(clock);
-    svc::QtSound sound(appDir);
-    svc::DesktopLauncher launcher;
-    svc::QtMessageBoxes messages;
-    svc::Services services{appDir, &sound, &launcher, &messages};
-    QStringList problems = runtime.define(screens::programScreens(services));
-    problems << screens::dataProblems();
-    if (!problems.isEmpty()) {
-        for (const QString& p : problems)
-            std::fprintf(stderr, "%s\n", qPrintable(p));
-        return 1;
-    }
-    QScreen* screen = QGuiApplication::primaryScreen();
-    QRect display = fullScreen ? screen->geometry() : screen->availableGeometry();
-    svc::FlashModule flash(appDir, QCoreApplication::applicationDirPath());
-    svc::QtMediaPlayers media;
-    svc::PlayerRelay relay(runtime, flash, media);
-    ui::Players players{&flash, &media};
-    ui::View view(runtime, display, &players);
-    view.setFullScreenStage(fullScreen);
-    view.setProgramTitle(users::kApplicationTitle);
-    app::TimerPump pump(runtime);
-    struct Quit : rt::RuntimeObserver {
-        void programEnded() override { QCoreApplication::exit(0); }
-    } quit;
-    runtime.addObserver(&quit);
-    rt::Screen* start = runtime.screen(screens::kStartScreen);
-    runtime.show(*start);
-    if (!runtime.running()) return runtime.exitStatus();
-    // Audio objects take a tenth of a second or more to make: only once the
-    // sign-in window is up and drawn (a sound asked for sooner makes them at once).
-    QTimer::singleShot(500, [&sound] { sound.prepare(); });
+    app::Program program(appDir, QCoreApplication::applicationDirPath(), fullScreen);
+    for (const QString& p : program.problems())
+        std::fprintf(stderr, "%s\n", qPrintable(p));
+    if (!program.problems().isEmpty()) return 1;
+    if (!program.start()) return program.runtime().exitStatus();
     QApplication::exec();
-    runtime.removeObserver(&quit);
-    return runtime.exitStatus();
+    return program.runtime().exitStatus();
 }
 
 } // namespace

@@ -48,6 +48,7 @@ ScreenSurface::ScreenSurface(View& view, rt::Screen& screen, QWidget* parent)
     setWindowTitle(screen.caption());
     natives_.assign(screen.controls().size(), nullptr);
     models_.assign(screen.controls().size(), nullptr);
+    placeAll();
     createNatives();
 }
 
@@ -61,6 +62,7 @@ void ScreenSurface::setMapping(const Mapping& mapping) {
     if (mapping == mapping_ && cache_.count() > 0) return;
     mapping_ = mapping;
     cache_.clear();
+    placeAll();
     for (const auto& c : screen_.controls())
         if (natives_[c->index()]) placeNative(*c);
     update();
@@ -157,14 +159,41 @@ void ScreenSurface::controlChanged(rt::Control& control, rt::Property property) 
         return;
     }
     if (property == rt::Property::Position) {
-        update(); // the old place is not known any more; one frame is cheap
+        moved(control);
         return;
     }
+    // What cannot be seen needs no new frame (a hidden counter label changes often).
+    if (property != rt::Property::Visible && !control.effectivelyVisible()) return;
     updateControl(control);
     // A container's change concerns every native widget inside it.
     if (rt::isContainer(control.kind()) && property == rt::Property::Visible)
         for (const auto& c : screen_.controls())
             if (natives_[c->index()]) syncNative(*c, rt::Property::Visible);
+}
+
+void ScreenSurface::placeAll() {
+    placed_.assign(screen_.controls().size(), QRect());
+    ScreenPainter p = painter();
+    for (const auto& c : screen_.controls())
+        placed_[c->index()] = p.deviceRect(*c);
+}
+
+void ScreenSurface::moved(const rt::Control& control) {
+    // The old place and the new one, of the control and of all it holds.
+    ScreenPainter p = painter();
+    QRegion dirty;
+    std::vector<const rt::Control*> todo{&control};
+    while (!todo.empty()) {
+        const rt::Control* c = todo.back();
+        todo.pop_back();
+        QRect now = p.deviceRect(*c);
+        QRect& before = placed_[c->index()];
+        if (c->effectivelyVisible()) dirty += before.united(now).adjusted(-1, -1, 1, 1);
+        before = now;
+        for (int child : screen_.cls().childrenOf(c->index()))
+            todo.push_back(screen_.control(child));
+    }
+    if (!dirty.isEmpty()) update(dirty);
 }
 
 void ScreenSurface::hoverChanged(rt::Control* before, rt::Control* now) {

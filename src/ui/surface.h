@@ -56,6 +56,10 @@ private:
     void syncNative(rt::Control& control, rt::Property property);
     void syncAllNatives();
     void updateControl(const rt::Control& control);
+    // Where each control was last drawn, so that a move repaints only its
+    // old and new places.
+    void placeAll();
+    void moved(const rt::Control& control);
     void updateCursor();
     QWidget* hostOf(const rt::Control& control) const;
     QPoint hostOrigin(const QWidget* host) const;
@@ -66,6 +70,7 @@ private:
     RasterCache cache_;
     std::vector<QWidget*> natives_;  // by control index
     std::vector<ListModel*> models_; // list views only
+    std::vector<QRect> placed_;      // by control index, in device pixels
     QRect dragRect_;
     bool syncing_ = false;
 };

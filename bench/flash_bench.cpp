@@ -4,7 +4,8 @@
 //    sibling page (median of several runs);
 //  - total memory (proportional set size of the program and all its
 //    WebEngine processes) with 1, 3 and 9 pages loaded;
-//  - processor time with one page on view and five covered.
+//  - processor time (all processes) with one page on view, alone and with
+//    five covered pages.
 //   flash_bench APPDIR
 #include "services/flash_loader.h"
 #include "support/player_controls.h"
@@ -12,9 +13,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
@@ -24,13 +27,11 @@ namespace {
 
 QString appDir;
 
+// Runs the event loop for a while, as the program's own loop would run.
 void spin(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 // This process and every process below it.
@@ -105,6 +106,15 @@ Page open(svc::FlashPlayers& players, rt::ControlHandle control, QWidget& window
     }
     if (readyMs) *readyMs = clock.elapsed();
     return {holder, player};
+}
+
+// Share of one core used over ms milliseconds of the event loop.
+double processorShare(int ms) {
+    double before = cpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    spin(ms);
+    return 100 * (cpuSeconds() - before) / (wall.elapsed() / 1000.0);
 }
 
 double median(std::vector<double> v) {
@@ -184,22 +194,25 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     }
     // One page on view and five covered.
-    std::size_t keep = qEnvironmentVariableIntValue("FLASH_BENCH_PAGES") > 0
-                           ? qEnvironmentVariableIntValue("FLASH_BENCH_PAGES")
-                           : 6;
-    while (pages.size() > keep) {
+    while (pages.size() > 6) {
+        players.release(controls[int(pages.size()) - 1]);
         delete pages.back().holder;
         pages.pop_back();
     }
     pages.back().holder->show();
     spin(3000);
-    double before = cpuSeconds();
-    QElapsedTimer wall;
-    wall.start();
-    spin(10000);
-    double used = cpuSeconds() - before;
-    std::printf("processor with one page on view and five covered: %.0f%% of one core\n",
-                100 * used / (wall.elapsed() / 1000.0));
+    double six = processorShare(10000);
+    // The same page on view alone.
+    for (std::size_t i = 0; i + 1 < pages.size(); ++i) {
+        players.release(controls[int(i)]);
+        delete pages[i].holder;
+    }
+    pages.erase(pages.begin(), pages.end() - 1);
+    spin(3000);
+    double one = processorShare(10000);
+    std::printf("processor: one page on view %.0f%% of one core; with five covered pages %.0f%%, "
+                "%.1f%% for each covered page\n",
+                one, six, (six - one) / 5);
     pages.resize(1);
     return 0;
 }

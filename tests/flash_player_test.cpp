@@ -12,41 +12,56 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
 
+QByteArray le(quint32 value, int bytes) {
+    QByteArray out;
+    for (int i = 0; i < bytes; ++i)
+        out.append(char((value >> (8 * i)) & 0xff));
+    return out;
+}
+
+// A tag of a movie file, in its long form.
+QByteArray tag(int code, const QByteArray& body) {
+    return le(quint16((code << 6) | 63), 2) + le(quint32(body.size()), 4) + body;
+}
+
+// A movie file of 8000 x 6000 twips at 12 frames a second from its tags.
+QByteArray movieFile(int frames, const QByteArray& tags) {
+    // The frame rectangle: 5 bits of size (16), four 16-bit values.
+    QByteArray body = QByteArray::fromHex("800000fa000000bb80") + QByteArray::fromHex("000c") +
+                      le(quint16(frames), 2) + tags + tag(0, {});
+    return "FWS" + QByteArray(1, char(6)) + le(quint32(8 + body.size()), 4) + body;
+}
+
 // A movie whose first frame asks to open a web page in place of itself and
 // a local file in a new window, on a green background.
 QByteArray escapingMovie() {
-    auto tag = [](int code, const QByteArray& body) {
-        QByteArray t;
-        quint16 head = quint16((code << 6) | 63);
-        t.append(char(head & 0xff)).append(char(head >> 8));
-        quint32 n = quint32(body.size());
-        for (int i = 0; i < 4; ++i)
-            t.append(char((n >> (8 * i)) & 0xff));
-        return t + body;
-    };
     auto getUrl = [](const QByteArray& url, const QByteArray& target) {
         QByteArray payload = url + '\0' + target + '\0';
-        QByteArray a;
-        a.append(char(0x83)).append(char(payload.size() & 0xff)).append(char(payload.size() >> 8));
-        return a + payload;
+        return QByteArray(1, char(0x83)) + le(quint16(payload.size()), 2) + payload;
     };
-    // Frame 8000 x 6000 twips: 5 bits of size (16), four 16-bit values.
-    QByteArray rect = QByteArray::fromHex("800000fa000000bb80");
-    QByteArray body = rect + QByteArray::fromHex("000c0a00"); // 12 frames a second, 10 frames
-    body += tag(9, QByteArray::fromHex("008000"));            // green background
-    body += tag(12, getUrl("http://example.invalid/escape.html", "_self") +
-                        getUrl("file:///etc/hostname", "_blank") + QByteArray(1, '\0'));
-    body += tag(1, {}) + tag(1, {}) + tag(0, {});
-    QByteArray swf = "FWS";
-    swf.append(char(6));
-    quint32 size = quint32(8 + body.size());
-    for (int i = 0; i < 4; ++i)
-        swf.append(char((size >> (8 * i)) & 0xff));
-    return swf + body;
+    return movieFile(10, tag(9, QByteArray::fromHex("008000")) + // green background
+                             tag(12, getUrl("http://example.invalid/escape.html", "_self") +
+                                         getUrl("file:///etc/hostname", "_blank") +
+                                         QByteArray(1, '\0')) +
+                             tag(1, {}) + tag(1, {}));
+}
+
+// A movie on a blue background that sounds a 440 Hz tone, again and again.
+QByteArray soundingMovie() {
+    const int rate = 22050;
+    QByteArray samples;
+    for (int i = 0; i < rate; ++i)
+        samples += le(quint16(qint16(8000 * std::sin(2 * M_PI * 440 * i / rate))), 2);
+    // Uncompressed little-endian PCM, 22 kHz, 16 bits, mono.
+    QByteArray sound = le(1, 2) + QByteArray(1, char(0x3a)) + le(rate, 4) + samples;
+    QByteArray start = le(1, 2) + QByteArray(1, char(0x04)) + le(1000, 2); // 1000 loops
+    return movieFile(1, tag(9, QByteArray::fromHex("2050c0")) + tag(14, sound) + tag(15, start) +
+                            tag(1, {}));
 }
 
 int colours(const QImage& image) {
@@ -116,6 +131,61 @@ TEST(FlashPlayer, ALinkLeadingOutsideTheFoldersIsRefused) {
     EXPECT_TRUE(said.contains("movie 1 ready_ms=")) << said.toStdString();
     EXPECT_TRUE(said.contains("movie 2 failed")) << said.toStdString();
     EXPECT_EQ(colours(QImage(out.filePath("2.png"))), 1) << "black: nothing was read";
+}
+
+TEST(FlashPlayer, ACoveredMoviePlaysOn) {
+    if (QStandardPaths::findExecutable("Xvfb").isEmpty()) GTEST_SKIP() << "needs Xvfb";
+    QString app = qEnvironmentVariable("COURSEWARE_APP_DIR");
+    QTemporaryDir out;
+    // The movie loops every five seconds: covered for half of that, it comes
+    // back at the other end of its loop (a movie held still while covered
+    // comes back a few frames on, about 6,000 pixels changed here).
+    QString said =
+        runProbe({out.path(), app + "/swf/b8/abr1.swf"}, {{"FLASH_PROBE_COVER_MS", "2500"}});
+    ASSERT_TRUE(said.contains("movie 1 ready_ms=")) << said.toStdString();
+    QImage before(out.filePath("1-before.png")), after(out.filePath("1-after.png"));
+    ASSERT_EQ(before.size(), after.size());
+    int changed = 0;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x) {
+            QRgb a = before.pixel(x, y), b = after.pixel(x, y);
+            changed += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                 std::abs(qBlue(a) - qBlue(b))}) > 25;
+        }
+    EXPECT_GT(changed, 10000);
+}
+
+TEST(FlashPlayer, AMovieIsHeardAndGoesOnBeingHeardWhileCovered) {
+    if (QStandardPaths::findExecutable("Xvfb").isEmpty()) GTEST_SKIP() << "needs Xvfb";
+    testing_support::NullSink sink;
+    if (!sink.ready()) GTEST_SKIP() << "no PulseAudio here";
+    QTemporaryDir app, out;
+    QFile movie(app.filePath("tone.swf"));
+    ASSERT_TRUE(movie.open(QIODevice::WriteOnly));
+    movie.write(soundingMovie());
+    movie.close();
+    QProcess recorder;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PULSE_SERVER", sink.address());
+    recorder.setProcessEnvironment(env);
+    recorder.start("parec", {"--device=capture.monitor", "--format=s16le", "--rate=22050",
+                             "--channels=1", "--raw", "--latency-msec=20"});
+    ASSERT_TRUE(recorder.waitForStarted());
+    QString said = runProbe({out.path(), movie.fileName()}, {{"PROBE_APP_DIR", app.path()},
+                                                             {"PULSE_SERVER", sink.address()},
+                                                             {"FLASH_PROBE_COVER_MS", "2500"}});
+    recorder.terminate();
+    recorder.waitForFinished();
+    ASSERT_TRUE(said.contains("movie 1 ready_ms=")) << said.toStdString();
+    std::string trace;
+    int longest = 0, run = 0;
+    for (double v : testing_support::levels(recorder.readAllStandardOutput(), 22050)) {
+        trace += std::to_string(int(v)) + " ";
+        run = v > -40 ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    // A second on view, two and a half covered, then on view again.
+    EXPECT_GE(longest, 30) << trace;
 }
 
 TEST(FlashPlayer, ACrashedRendererLoadsItsMovieAgain) {

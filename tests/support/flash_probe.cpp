@@ -6,6 +6,9 @@
 //   "movie N ready_ms=T", "movie N failed" (nothing to play) or "movie N not_ready".
 // With FLASH_PROBE_CRASH set, the renderer processes are killed once the
 // first movie plays, and "movie 1 reloaded_ms=T" tells when it plays again.
+// With FLASH_PROBE_COVER_MS=T, the first movie's page is covered for T ms
+// once it plays: OUTDIR/1-before.png and 1-after.png are looks at it just
+// before it is covered and as it comes back.
 #include "services/flash_loader.h"
 #include "support/player_controls.h"
 
@@ -61,6 +64,23 @@ int main(int argc, char** argv) {
         }
         bool ready = state == "playing";
         qint64 readyMs = clock.elapsed();
+        if (ready && i == 2 && qEnvironmentVariableIsSet("FLASH_PROBE_COVER_MS")) {
+            auto look = [&] { return window.screen()->grabWindow(window.winId()); };
+            QElapsedTimer wait;
+            wait.start();
+            while (wait.elapsed() < 1000)
+                app.processEvents(QEventLoop::AllEvents, 20);
+            look().save(out.filePath("1-before.png"));
+            player->hide();
+            wait.restart();
+            while (wait.elapsed() < qEnvironmentVariableIntValue("FLASH_PROBE_COVER_MS"))
+                app.processEvents(QEventLoop::AllEvents, 20);
+            player->show();
+            wait.restart();
+            while (wait.elapsed() < 150)
+                app.processEvents(QEventLoop::AllEvents, 20);
+            look().save(out.filePath("1-after.png"));
+        }
         if (ready && i == 2 && qEnvironmentVariableIsSet("FLASH_PROBE_CRASH")) {
             // Kill every WebEngine renderer: the player must load its movie again.
             for (const QString& pid : QDir("/proc").entryList(QDir::Dirs)) {

@@ -1,12 +1,14 @@
 // Figures for the video player, in real windows (run under a display, e.g.
 // bench/run starts a virtual one, with a sound server if there is one):
-//  - from the show of a video window to its first frame on the display, for
-//    the first window of a session and for later ones (medians);
+//  - in the program, from the click on an entry of the video menu to the
+//    first frame of its video window on the display, for the first window of
+//    a session and for later ones (medians);
 //  - resident memory after opening and closing a video window 50 times;
 //  - processor while a clip plays, and once its window is closed.
-// The program's sound service is made and has played a sound first, as the
-// home screen's music does before any video window can be opened.
+// The sound service is made and has played a sound first, as the home
+// screen's music does before any video window can be opened.
 //   video_bench APPDIR
+#include "app/program.h"
 #include "services/desktop.h"
 #include "support/video_rig.h"
 
@@ -55,14 +57,39 @@ double processorShare(int ms) {
     return 100 * (cpuSeconds() - before) / (wall.elapsed() / 1000.0);
 }
 
-// One session: prints the first-frame times of its windows, the first one first.
-int session() {
-    testing_support::VideoRig rig(kClips);
-    for (int i = 0; i < kClips.size(); ++i) {
-        std::printf("%lld ", rig.open(i).seen);
+// One session of the program on its video menu: prints the first-frame
+// times of the windows its entries open, the first one first.
+int session(const QString& appDir) {
+    app::Program program(appDir, appDir);
+    if (!program.start()) return 1;
+    rt::Runtime& runtime = program.runtime();
+    // As a pupil comes to it: the home screen and its music first.
+    spin(700);
+    runtime.show(*runtime.screen("aceuil2"));
+    spin(1000);
+    runtime.show(*runtime.screen("btawalod"));
+    spin(1500);
+    struct Entry {
+        const char* button;
+        const char* window;
+    };
+    for (Entry e : {Entry{"ARButton1", "bicoran"}, Entry{"ARButton3", "biaynaianmjanin"},
+                    Entry{"ARButton4", "biaccouchement"}, Entry{"ARButton6", "bcontraceptif"},
+                    Entry{"ARButton1", "bicoran"}}) {
+        rt::Screen& menu = *runtime.screen("btawalod");
+        rt::Screen& video = *runtime.screen(e.window);
+        rt::Rect box = menu.control(e.button)->absoluteBox();
+        rt::Point centre{box.left + box.width / 2, box.top + box.height / 2};
+        auto first = testing_support::firstFrame(
+            [&] {
+                runtime.pointerPress(menu, centre, rt::kLeftButton);
+                runtime.pointerRelease(menu, centre, rt::kLeftButton);
+            },
+            [&] { return static_cast<QWidget*>(program.view().surfaceOf(video)); });
+        std::printf("%lld ", first.seen);
         spin(300);
-        rig.close(i);
-        spin(200);
+        runtime.unload(video);
+        spin(500);
     }
     std::printf("\n");
     return 0;
@@ -104,13 +131,15 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc != 2) return 2;
     QDir::setCurrent(QString::fromLocal8Bit(argv[1]));
-    svc::QtSound sound(QDir::currentPath());
-    sound.prepare();
-    sound.play("\\CLICK.wav");
-    spin(500);
     QString part = qEnvironmentVariable("VIDEO_BENCH_PART");
-    if (part == "session") return session();
-    if (part == "memory") return memoryAndProcessor();
+    if (part == "session") return session(QDir::currentPath());
+    if (part == "memory") {
+        svc::QtSound sound(QDir::currentPath());
+        sound.prepare();
+        sound.play("\\CLICK.wav");
+        spin(500);
+        return memoryAndProcessor();
+    }
 
     // Each session in a fresh process: the first window pays for what the
     // media framework loads on first use.
@@ -128,8 +157,8 @@ int main(int argc, char** argv) {
         for (int i = 1; i < times.size(); ++i)
             later.push_back(times[i].toDouble());
     }
-    std::printf("from the show of a video window to its first frame on the display: first window "
-                "%.0f ms, later windows %.0f ms (medians of %zu and %zu)\n",
+    std::printf("from the click on a video menu entry to the first frame on the display: first "
+                "window %.0f ms, later windows %.0f ms (medians of %zu and %zu)\n",
                 median(first), median(later), first.size(), later.size());
     std::fflush(stdout);
     QProcess child;

@@ -166,28 +166,26 @@ TEST(FlashPlayer, AMovieIsHeard) {
     ASSERT_TRUE(movie.open(QIODevice::WriteOnly));
     movie.write(soundingMovie());
     movie.close();
-    QProcess recorder;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("PULSE_SERVER", sink.address());
-    recorder.setProcessEnvironment(env);
-    recorder.start("parec", {"--device=capture.monitor", "--format=s16le", "--rate=22050",
-                             "--channels=1", "--raw", "--latency-msec=20"});
-    ASSERT_TRUE(recorder.waitForStarted());
-    QString said = runProbe({out.path(), movie.fileName()}, {{"PROBE_APP_DIR", app.path()},
+    QString said;
+    std::vector<double> dB = testing_support::recordWhile(
+        sink,
+        [&] {
+            said = runProbe({out.path(), movie.fileName()}, {{"PROBE_APP_DIR", app.path()},
                                                              {"PULSE_SERVER", sink.address()},
                                                              {"FLASH_PROBE_COVER_MS", "2500"}});
-    recorder.terminate();
-    recorder.waitForFinished();
+        },
+        1500);
     ASSERT_TRUE(said.contains("movie 1 ready_ms=")) << said.toStdString();
     std::string trace;
     int longest = 0, run = 0;
-    for (double v : testing_support::levels(recorder.readAllStandardOutput(), 22050)) {
+    for (double v : dB) {
         trace += std::to_string(int(v)) + " ";
         run = v > -40 ? run + 1 : 0;
         longest = std::max(longest, run);
     }
-    // A second on view before the page is covered. Covered, the emulator
-    // stops its sound in most runs here, which is not asserted.
+    // A second on view before the page is covered. (Once it is covered, the
+    // test's sound server stops rendering in about half the runs here, so
+    // what follows is not asserted.)
     EXPECT_GE(longest, 8) << trace;
 }
 

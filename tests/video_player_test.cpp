@@ -69,22 +69,19 @@ TEST(VideoPlayer, ClipsAreSeenMovingAndHeardAndAFeedbackSoundDoesNotCutThem) {
     if (!sink.ready()) GTEST_SKIP() << "no PulseAudio here";
     QString app = qEnvironmentVariable("COURSEWARE_APP_DIR");
     QTemporaryDir out;
-    QProcess recorder;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("PULSE_SERVER", sink.address());
-    recorder.setProcessEnvironment(env);
-    recorder.start("parec", {"--device=capture.monitor", "--format=s16le", "--rate=22050",
-                             "--channels=1", "--raw", "--latency-msec=20"});
-    ASSERT_TRUE(recorder.waitForStarted());
-    // MPEG-1 and Windows Media; the first window shown again at the end.
-    QString said = runOnDisplay(qEnvironmentVariable("VIDEO_PROBE"),
+    QString said;
+    std::vector<double> dB = testing_support::recordWhile(
+        sink,
+        [&] {
+            // MPEG-1 and Windows Media; the first window shown again at the end.
+            said = runOnDisplay(qEnvironmentVariable("VIDEO_PROBE"),
                                 {out.path(), "v\\acc.mpg", "v\\coran.wmv", "v\\acc.mpg"},
                                 {{"PULSE_SERVER", sink.address()},
                                  {"VIDEO_PROBE_FEEDBACK", "1"},
                                  {"VIDEO_PROBE_HOLD_MS", "1500"}},
                                 app);
-    recorder.terminate();
-    recorder.waitForFinished();
+        },
+        10000);
 
     std::vector<Shown> shown = windows(said);
     ASSERT_EQ(shown.size(), 3u) << said.toStdString();
@@ -105,7 +102,6 @@ TEST(VideoPlayer, ClipsAreSeenMovingAndHeardAndAFeedbackSoundDoesNotCutThem) {
     }
     EXPECT_LT(shown[2].positionMs, 2500) << "shown again, it starts from the beginning";
 
-    std::vector<double> dB = levels(recorder.readAllStandardOutput(), 22050);
     std::string trace;
     int longest = 0, run = 0;
     for (double v : dB) {
@@ -116,6 +112,7 @@ TEST(VideoPlayer, ClipsAreSeenMovingAndHeardAndAFeedbackSoundDoesNotCutThem) {
     RecordProperty("levels", trace);
     // Each window plays about 3.7 s, and the feedback sound comes 1.5 s in:
     // the clip is heard on past it.
+    ASSERT_GE(dB.size(), 100u) << "the recording stopped short: " << trace;
     EXPECT_GE(longest, 28) << trace;
 }
 

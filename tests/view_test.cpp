@@ -7,10 +7,10 @@
 #include "ui/view.h"
 
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QRawFont>
 #include <QStandardItemModel>
 #include <QTextLayout>
-#include <QPaintEvent>
 #include <QTreeView>
 #include <QtTest/QTest>
 #include <cstdio>

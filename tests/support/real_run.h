@@ -13,6 +13,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QThread>
+#include <functional>
 
 namespace testing_support {
 
@@ -43,6 +44,29 @@ inline QString runOnDisplay(const QString& program, const QStringList& args,
     xvfb.kill();
     xvfb.waitForFinished();
     return finished ? said : QString();
+}
+
+// The level of each 100 ms of what reaches the sink while play() runs.
+// The recording of the sink's monitor stops short here now and then, where
+// a stream starts or stops (the server then renders nothing more, whatever
+// plays): play() runs again then, until the recording covers minimumMs.
+inline std::vector<double> recordWhile(const NullSink& sink, const std::function<void()>& play,
+                                       int minimumMs) {
+    std::vector<double> dB;
+    for (int attempt = 0; attempt < 3 && int(dB.size()) * 100 < minimumMs; ++attempt) {
+        QProcess recorder;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("PULSE_SERVER", sink.address());
+        recorder.setProcessEnvironment(env);
+        recorder.start("parec", {"--device=capture.monitor", "--format=s16le", "--rate=22050",
+                                 "--channels=1", "--raw", "--latency-msec=20"});
+        if (!recorder.waitForStarted()) return {};
+        play();
+        recorder.terminate();
+        recorder.waitForFinished();
+        dB = levels(recorder.readAllStandardOutput(), 22050);
+    }
+    return dB;
 }
 
 } // namespace testing_support

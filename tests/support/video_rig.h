@@ -56,6 +56,45 @@ private:
     std::function<void()> painted_;
 };
 
+struct FirstFrame {
+    qint64 reached = -1; // the player handed it to the picture
+    qint64 seen = -1;    // it was on the display
+};
+
+// Does what opens a video window (a show, a click), then waits for the
+// first frame of the player in that window: milliseconds from the start,
+// -1 when none came within waitMs or the player went idle.
+inline FirstFrame firstFrame(const std::function<void()>& openIt,
+                             const std::function<QWidget*()>& window, int waitMs = 10000) {
+    QElapsedTimer clock;
+    clock.start();
+    openIt();
+    FirstFrame first;
+    QWidget* w = window();
+    QMediaPlayer* player = w ? w->findChild<QMediaPlayer*>() : nullptr;
+    QWidget* picture = w ? w->findChild<QWidget*>("picture") : nullptr;
+    QToolButton* play = w ? w->findChild<QToolButton*>() : nullptr;
+    if (!player || !picture || !play) return first;
+    // (A player that fails is replaced: only its connection is kept.)
+    auto frames = QObject::connect(player->videoSink(), &QVideoSink::videoFrameChanged, picture,
+                                   [&](const QVideoFrame& frame) {
+                                       if (first.reached < 0 && frame.isValid())
+                                           first.reached = clock.elapsed();
+                                   });
+    // The picture draws the frame it was handed when it next paints: then
+    // the frame is on the display.
+    PaintWatch watch(picture, [&] {
+        if (first.reached >= 0 && first.seen < 0) first.seen = clock.elapsed();
+    });
+    while (first.seen < 0 && clock.elapsed() < waitMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+        if (!play->isEnabled() && clock.elapsed() > 200) break; // nothing to play
+        QThread::msleep(1);
+    }
+    QObject::disconnect(frames);
+    return first;
+}
+
 class VideoRig {
 public:
     // clips: as the program writes them, relative to the working directory.
@@ -86,40 +125,10 @@ public:
     static QString name(int clip) { return QString("clip%1").arg(clip); }
     rt::Screen& screen(int clip) { return *runtime_.screen(name(clip)); }
 
-    struct FirstFrame {
-        qint64 reached = -1; // the player handed it to the picture
-        qint64 seen = -1;    // it was on the display
-    };
-    // Shows a clip's window and waits for its first frame: milliseconds
-    // from the show, -1 when none came within waitMs or the player went idle.
+    // Shows a clip's window and waits for its first frame.
     FirstFrame open(int clip, int waitMs = 10000) {
-        QElapsedTimer clock;
-        clock.start();
-        runtime_.show(screen(clip));
-        FirstFrame first;
-        QMediaPlayer* player = part<QMediaPlayer>(clip);
-        QWidget* picture = window(clip) ? window(clip)->findChild<QWidget*>("picture") : nullptr;
-        QToolButton* play = part<QToolButton>(clip);
-        if (!player || !picture || !play) return first;
-        // (A player that fails is replaced: only its connection is kept.)
-        auto frames = QObject::connect(player->videoSink(), &QVideoSink::videoFrameChanged, picture,
-                                       [&](const QVideoFrame& frame) {
-                                           if (first.reached < 0 && frame.isValid())
-                                               first.reached = clock.elapsed();
-                                       });
-        // The picture draws the frame it was handed when it next paints:
-        // then the frame is on the display.
-        PaintWatch watch(picture, [&] {
-            if (first.reached >= 0 && first.seen < 0) first.seen = clock.elapsed();
-        });
-        while (first.seen < 0 && clock.elapsed() < waitMs) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-            if (!play->isEnabled() && clock.elapsed() > 200) break; // nothing to play
-            QThread::msleep(1);
-        }
-        QObject::disconnect(frames);
-
-        return first;
+        return firstFrame([&] { runtime_.show(screen(clip)); }, [&] { return window(clip); },
+                          waitMs);
     }
     // Closes a clip's window, and waits as long as a pupil would at least
     // before the next click: the desktop hands the focus back meanwhile.

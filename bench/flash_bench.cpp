@@ -7,6 +7,7 @@
 //  - processor time (all processes) with one page on view, alone and with
 //    five covered pages.
 //   flash_bench APPDIR
+#include "measure.h"
 #include "services/flash_loader.h"
 #include "support/player_controls.h"
 
@@ -25,14 +26,11 @@
 
 namespace {
 
-QString appDir;
+using bench::median;
+using bench::processorShare;
+using bench::spin;
 
-// Runs the event loop for a while, as the program's own loop would run.
-void spin(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
+QString appDir;
 
 // This process and every process below it.
 std::vector<int> family() {
@@ -67,17 +65,6 @@ double pssMb() {
     return kb / 1024;
 }
 
-double cpuSeconds() {
-    double ticks = 0;
-    for (int pid : family()) {
-        QFile stat(QString("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly)) continue;
-        QList<QByteArray> f = stat.readAll().split(')').value(1).split(' ');
-        ticks += f.value(12).toDouble() + f.value(13).toDouble(); // utime, stime
-    }
-    return ticks / sysconf(_SC_CLK_TCK);
-}
-
 const QStringList kMovies{"swf/b8/abr1.swf", "swf/b8/abr2.swf", "swf/b8/abr3.swf",
                           "swf/b8/abr4.swf", "swf/b8/abr5.swf", "swf/b8/abr6.swf",
                           "swf/b9/9t1.swf",  "swf/b9/9t2.swf",  "swf/b9/9t3.swf"};
@@ -106,20 +93,6 @@ Page open(svc::FlashPlayers& players, rt::ControlHandle control, QWidget& window
     }
     if (readyMs) *readyMs = clock.elapsed();
     return {holder, player};
-}
-
-// Share of one core used over ms milliseconds of the event loop.
-double processorShare(int ms) {
-    double before = cpuSeconds();
-    QElapsedTimer wall;
-    wall.start();
-    spin(ms);
-    return 100 * (cpuSeconds() - before) / (wall.elapsed() / 1000.0);
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 } // namespace
@@ -201,7 +174,7 @@ int main(int argc, char** argv) {
     }
     pages.back().holder->show();
     spin(3000);
-    double six = processorShare(10000);
+    double six = processorShare(10000, family);
     // The same page on view alone.
     for (std::size_t i = 0; i + 1 < pages.size(); ++i) {
         players.release(controls[int(i)]);
@@ -209,7 +182,7 @@ int main(int argc, char** argv) {
     }
     pages.erase(pages.begin(), pages.end() - 1);
     spin(3000);
-    double one = processorShare(10000);
+    double one = processorShare(10000, family);
     std::printf("processor: one page on view %.0f%% of one core; with five covered pages %.0f%%, "
                 "%.1f%% for each covered page\n",
                 one, six, (six - one) / 5);

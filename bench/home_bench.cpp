@@ -4,40 +4,14 @@
 // its sign-in window.
 //   home_bench APPDIR
 #include "app/program.h"
+#include "measure.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QFile>
-#include <QTimer>
 #include <cstdio>
-#include <unistd.h>
 
-namespace {
-
-void spin(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-double cpuSeconds() {
-    QFile stat("/proc/self/stat");
-    stat.open(QIODevice::ReadOnly);
-    QList<QByteArray> f = stat.readAll().split(')').value(1).split(' ');
-    return (f.value(12).toDouble() + f.value(13).toDouble()) / sysconf(_SC_CLK_TCK);
-}
-
-double processorShare(int ms) {
-    double before = cpuSeconds();
-    QElapsedTimer wall;
-    wall.start();
-    spin(ms);
-    return 100 * (cpuSeconds() - before) / (wall.elapsed() / 1000.0);
-}
-
-} // namespace
+using bench::processorShare;
+using bench::spin;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

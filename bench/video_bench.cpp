@@ -9,6 +9,7 @@
 // screen's music does before any video window can be opened.
 //   video_bench APPDIR
 #include "app/program.h"
+#include "measure.h"
 #include "services/desktop.h"
 #include "support/video_rig.h"
 
@@ -22,40 +23,13 @@
 
 namespace {
 
+using bench::median;
+using bench::processorShare;
+using bench::residentMb;
 using testing_support::spin;
 
 const QStringList kClips{"v\\acc.mpg",   "v\\coran.wmv",  "v\\contraceptif2.mpg",
                          "v/mouja1.mpg", "v\\oursin.wmv", "v\\minikhssabta3chich.mpg"};
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? -1 : v[v.size() / 2];
-}
-
-double residentMb() {
-    QFile f("/proc/self/status");
-    f.open(QIODevice::ReadOnly);
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.simplified().split(' ').value(1).toDouble() / 1024;
-    return 0;
-}
-
-double cpuSeconds() {
-    QFile stat("/proc/self/stat");
-    stat.open(QIODevice::ReadOnly);
-    QList<QByteArray> f = stat.readAll().split(')').value(1).split(' ');
-    return (f.value(12).toDouble() + f.value(13).toDouble()) / sysconf(_SC_CLK_TCK);
-}
-
-// Share of one core used over ms milliseconds of the event loop.
-double processorShare(int ms) {
-    double before = cpuSeconds();
-    QElapsedTimer wall;
-    wall.start();
-    spin(ms);
-    return 100 * (cpuSeconds() - before) / (wall.elapsed() / 1000.0);
-}
 
 // One session of the program on its video menu: prints the first-frame
 // times of the windows its entries open, the first one first.

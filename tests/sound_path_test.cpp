@@ -1,7 +1,7 @@
 // The real sound path: the sound service plays through Qt Multimedia into a
 // PulseAudio null sink, and what reaches the sink's monitor is recorded.
 #include "services/desktop.h"
-#include "support/null_sink.h"
+#include "support/real_run.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,26 +35,22 @@ TEST(SoundPath, MusicReachesTheSinkAndANewSoundCutsIt) {
     QString appDir = qEnvironmentVariable("COURSEWARE_APP_DIR");
     ASSERT_TRUE(QFile::exists(appDir + "/m1.wav")) << appDir.toStdString();
 
-    QProcess recorder;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("PULSE_SERVER", sink.address());
-    recorder.setProcessEnvironment(env);
-    recorder.start("parec", {"--device=capture.monitor", "--format=s16le", "--rate=22050",
-                             "--channels=1", "--raw", "--latency-msec=20"});
-    ASSERT_TRUE(recorder.waitForStarted());
-    svc::QtSound sound(appDir);
-    sound.prepare();
-    spin(500);
-    QElapsedTimer clock;
-    clock.start();
-    sound.play("\\m1.wav");
-    spin(2500);
-    qint64 cutAt = clock.elapsed();
-    sound.play("\\CLICK.wav");
-    spin(2500);
-    recorder.terminate();
-    recorder.waitForFinished();
-    std::vector<double> dB = levels(recorder.readAllStandardOutput(), 22050);
+    qint64 cutAt = 0;
+    std::vector<double> dB = testing_support::recordWhile(
+        sink,
+        [&] {
+            svc::QtSound sound(appDir);
+            sound.prepare();
+            spin(500);
+            QElapsedTimer clock;
+            clock.start();
+            sound.play("\\m1.wav");
+            spin(2500);
+            cutAt = clock.elapsed();
+            sound.play("\\CLICK.wav");
+            spin(2500);
+        },
+        0);
     std::string trace;
     for (double v : dB)
         trace += std::to_string(int(v)) + " ";

@@ -53,7 +53,8 @@ inline QString runOnDisplay(const QString& program, const QStringList& args,
 inline std::vector<double> recordWhile(const NullSink& sink, const std::function<void()>& play,
                                        int minimumMs) {
     std::vector<double> dB;
-    for (int attempt = 0; attempt < 3 && int(dB.size()) * 100 < minimumMs; ++attempt) {
+    for (int attempt = 0; attempt == 0 || (attempt < 3 && int(dB.size()) * 100 < minimumMs);
+         ++attempt) {
         QProcess recorder;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("PULSE_SERVER", sink.address());

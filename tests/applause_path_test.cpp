@@ -5,13 +5,15 @@
 // recorded: the applause, once, and nothing before it.
 #include "support/null_sink.h"
 #include "support/printers.h"
+#include "support/real_run.h"
 #include "users/user_store.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 
-using testing_support::levels;
 using testing_support::NullSink;
+using testing_support::recordWhile;
+using testing_support::VirtualDisplay;
 
 namespace {
 
@@ -49,84 +51,65 @@ TEST(ApplausePath, TheNinthRightDropApplaudsOnceInARealWindow) {
     ASSERT_TRUE(QFile::copy(qEnvironmentVariable("COURSEWARE_APP_DIR") + "/applause.wav",
                             app.filePath("applause.wav")));
 
-    // A display number no other virtual display holds.
-    QProcess xvfb;
-    QString display;
-    for (int n = 140; n < 200 && display.isEmpty(); ++n) {
-        if (QFile::exists(QString("/tmp/.X%1-lock").arg(n))) continue;
-        xvfb.start("Xvfb",
-                   {QString(":%1").arg(n), "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-        if (!xvfb.waitForStarted()) continue;
-        const QString socket = QString("/tmp/.X11-unix/X%1").arg(n);
-        for (int i = 0; i < 50 && !QFile::exists(socket) && xvfb.state() == QProcess::Running; ++i)
-            QThread::msleep(100);
-        if (QFile::exists(socket) && xvfb.state() == QProcess::Running)
-            display = QString(":%1").arg(n);
-        else
-            xvfb.waitForFinished();
-    }
-    ASSERT_FALSE(display.isEmpty()) << "no virtual display could start";
+    // The whole session, from the sign-in window to some seconds after the
+    // last drop, is recorded; it runs again if the recording stopped short.
+    qint64 lastDropAt = 0;
+    auto session = [&] {
+        VirtualDisplay display;
+        if (!display.ready()) return;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display.name());
+        env.insert("PULSE_SERVER", sink.address());
+        env.insert("QT_XCB_GL_INTEGRATION", "none");
+        env.remove("QT_QPA_PLATFORM");
 
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", display);
-    env.insert("PULSE_SERVER", sink.address());
-    env.insert("QT_XCB_GL_INTEGRATION", "none");
-    env.remove("QT_QPA_PLATFORM");
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(qEnvironmentVariable("COURSEWARE_EXE"), {"--app-dir", app.path()});
+        if (!program.waitForStarted()) return;
 
-    QProcess recorder;
-    recorder.setProcessEnvironment(env);
-    recorder.start("parec", {"--device=capture.monitor", "--format=s16le", "--rate=22050",
-                             "--channels=1", "--raw", "--latency-msec=20"});
-    ASSERT_TRUE(recorder.waitForStarted());
+        auto pointer = [&](QStringList args, int pause = 300) {
+            QProcess xdotool;
+            xdotool.setProcessEnvironment(env);
+            xdotool.start("xdotool", args);
+            xdotool.waitForFinished();
+            QThread::msleep(pause);
+        };
+        auto waitFor = [&](const QString& title) {
+            QProcess xdotool;
+            xdotool.setProcessEnvironment(env);
+            xdotool.start("xdotool", {"search", "--sync", "--onlyvisible", "--name", title});
+            if (!xdotool.waitForFinished(30000)) xdotool.kill();
+            QThread::msleep(300);
+        };
+        auto at = [](int twips) { return QString::number(twips / 15); };
 
-    QProcess program;
-    program.setProcessEnvironment(env);
-    program.start(qEnvironmentVariable("COURSEWARE_EXE"), {"--app-dir", app.path()});
-    ASSERT_TRUE(program.waitForStarted());
-
-    auto pointer = [&](QStringList args, int pause = 300) {
-        QProcess xdotool;
-        xdotool.setProcessEnvironment(env);
-        xdotool.start("xdotool", args);
-        xdotool.waitForFinished();
-        QThread::msleep(pause);
+        // Positions are design twips / 15 on a 1024 x 768 display.
+        waitFor("^استقبال$");
+        pointer({"mousemove", "351", "566", "click", "1"}, 1000); // sign-in "OK"
+        pointer({"mousemove", "782", "351", "click", "1"});       // home: Arabic section
+        waitFor("^Form1$");
+        pointer({"mousemove", "427", "456", "click", "1"}, 1500); // the hen and rooster exercise
+        QElapsedTimer clock;
+        clock.start();
+        for (std::size_t i = 0; i < kDrops.size(); ++i) {
+            const Drop& d = kDrops[i];
+            if (i + 1 == kDrops.size()) QThread::msleep(1500); // a silent stretch before the last
+            pointer({"mousemove", at(d.pieceX), at(d.pieceY), "mousedown", "1"}, 150);
+            pointer({"mousemove", at((d.pieceX + d.targetX) / 2), at((d.pieceY + d.targetY) / 2)},
+                    100);
+            pointer({"mousemove", at(d.targetX), at(d.targetY), "mouseup", "1"}, 200);
+            // Across the bare background, as a pupil's pointer goes.
+            pointer({"mousemove", "700", "40"}, 150);
+        }
+        lastDropAt = clock.elapsed();
+        QThread::msleep(4500);
+        program.kill();
+        program.waitForFinished();
     };
-    auto waitFor = [&](const QString& title) {
-        QProcess xdotool;
-        xdotool.setProcessEnvironment(env);
-        xdotool.start("xdotool", {"search", "--sync", "--onlyvisible", "--name", title});
-        if (!xdotool.waitForFinished(30000)) xdotool.kill();
-        QThread::msleep(300);
-    };
-    auto at = [](int twips) { return QString::number(twips / 15); };
+    // The nine drops alone last some ten seconds.
+    std::vector<double> dB = recordWhile(sink, session, 12000);
 
-    // Positions are design twips / 15 on a 1024 x 768 display.
-    waitFor("^استقبال$");
-    pointer({"mousemove", "351", "566", "click", "1"}, 1000); // sign-in "OK"
-    pointer({"mousemove", "782", "351", "click", "1"});       // home: Arabic section
-    waitFor("^Form1$");
-    pointer({"mousemove", "427", "456", "click", "1"}, 1500); // the hen and rooster exercise
-    QElapsedTimer clock;
-    clock.start();
-    for (std::size_t i = 0; i < kDrops.size(); ++i) {
-        const Drop& d = kDrops[i];
-        if (i + 1 == kDrops.size()) QThread::msleep(1500); // a silent stretch before the last
-        pointer({"mousemove", at(d.pieceX), at(d.pieceY), "mousedown", "1"}, 150);
-        pointer({"mousemove", at((d.pieceX + d.targetX) / 2), at((d.pieceY + d.targetY) / 2)}, 100);
-        pointer({"mousemove", at(d.targetX), at(d.targetY), "mouseup", "1"}, 200);
-        // Across the bare background, as a pupil's pointer goes.
-        pointer({"mousemove", "700", "40"}, 150);
-    }
-    qint64 lastDropAt = clock.elapsed();
-    QThread::msleep(4500);
-    recorder.terminate();
-    recorder.waitForFinished();
-    program.kill();
-    program.waitForFinished();
-    xvfb.kill();
-    xvfb.waitForFinished();
-
-    std::vector<double> dB = levels(recorder.readAllStandardOutput(), 22050);
     std::string trace;
     for (double v : dB)
         trace += std::to_string(int(v)) + " ";

@@ -4,6 +4,7 @@
 // web page from either section menu.
 #include "services/desktop.h"
 #include "support/printers.h"
+#include "support/real_run.h"
 #include "users/user_store.h"
 
 #include <QDir>
@@ -56,19 +57,14 @@ struct RealRun {
     FakeOpener opener;
     QTemporaryDir app;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    QProcess xvfb, program;
+    testing_support::VirtualDisplay display; // stopped after the program
+    QProcess program;
 
     RealRun() {
         EXPECT_TRUE(users::UserStore::create(app.filePath("Database.sqlite"), nullptr));
         QFile::link(qEnvironmentVariable("COURSEWARE_APP_DIR") + "/x", app.filePath("x"));
-        // Xvfb picks a free display and writes its number once it accepts clients.
-        xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-        EXPECT_TRUE(xvfb.waitForStarted());
-        QString number;
-        while (!number.endsWith('\n') && xvfb.waitForReadyRead(10000))
-            number += QString::fromLatin1(xvfb.readAllStandardOutput());
-        const QString display = ":" + number.trimmed();
-        env.insert("DISPLAY", display);
+        EXPECT_TRUE(display.ready());
+        env.insert("DISPLAY", display.name());
         env.insert("PATH", opener.path());
         env.insert("OPENED_LOG", opener.log);
         env.insert("QT_XCB_GL_INTEGRATION", "none");
@@ -84,8 +80,6 @@ struct RealRun {
     ~RealRun() {
         program.kill();
         program.waitForFinished();
-        xvfb.terminate(); // lets it remove its socket and lock file
-        if (!xvfb.waitForFinished(5000)) xvfb.kill();
     }
     void pointer(const QStringList& args) {
         QProcess xdotool;

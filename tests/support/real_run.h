@@ -17,22 +17,42 @@
 
 namespace testing_support {
 
-// Runs program on a virtual X display of its own (the first free one), in
-// workDir if one is given; returns what it printed, or nothing when it could
-// not finish.
+// A virtual X display of its own (the first free number), stopped when it
+// goes out of scope.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        server_.start("Xvfb",
+                      {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+        if (!server_.waitForStarted()) return;
+        QByteArray number;
+        while (!number.endsWith('\n') && server_.waitForReadyRead(10000))
+            number += server_.readAllStandardOutput();
+        if (number.endsWith('\n')) name_ = ":" + QString::fromLatin1(number.trimmed());
+    }
+    ~VirtualDisplay() {
+        // Asked to stop, the server removes its socket and lock for the next run.
+        server_.terminate();
+        if (!server_.waitForFinished(5000)) server_.kill();
+    }
+    bool ready() const { return !name_.isEmpty(); }
+    const QString& name() const { return name_; } // ":N"
+
+private:
+    QProcess server_;
+    QString name_;
+};
+
+// Runs program on a virtual X display of its own, in workDir if one is
+// given; returns what it printed, or nothing when it could not finish.
 inline QString runOnDisplay(const QString& program, const QStringList& args,
                             const QMap<QString, QString>& extraEnv = {},
                             const QString& workDir = {}) {
-    QProcess xvfb;
-    xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-    if (!xvfb.waitForStarted()) return {};
-    QByteArray number;
-    while (!number.endsWith('\n') && xvfb.waitForReadyRead(10000))
-        number += xvfb.readAllStandardOutput();
-    if (!number.endsWith('\n')) return {};
+    VirtualDisplay display;
+    if (!display.ready()) return {};
     QProcess run;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", ":" + QString::fromLatin1(number.trimmed()));
+    env.insert("DISPLAY", display.name());
     env.remove("QT_QPA_PLATFORM");
     for (auto it = extraEnv.begin(); it != extraEnv.end(); ++it)
         env.insert(it.key(), it.value());
@@ -41,8 +61,6 @@ inline QString runOnDisplay(const QString& program, const QStringList& args,
     run.start(program, args);
     bool finished = run.waitForFinished(120000);
     QString said = QString::fromUtf8(run.readAllStandardOutput());
-    xvfb.kill();
-    xvfb.waitForFinished();
     return finished ? said : QString();
 }
 

@@ -7,9 +7,13 @@
 // clip is written as well. Frames are drawn with QPainter (Arabic is shaped
 // and set right to left there) and piped to ffmpeg.
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 #include <QPainterPath>
 #include <QProcess>
@@ -29,7 +33,7 @@ constexpr double kPi = 3.14159265358979;
 using Scene = std::function<void(QPainter&, const QRectF& area, double t)>;
 
 struct Clip {
-    const char* path; // under the application folder
+    const char* screen; // the video window that plays it; its data file names the clip
     const char* title;
     bool arabic;
     QColor sky, ground; // the background, top and bottom
@@ -244,19 +248,19 @@ void development(QPainter& p, const QRectF& a, double t) {
 
 const std::vector<Clip>& clips() {
     static const std::vector<Clip> list = {
-        {"v/coran.wmv", "مراحل خلق الإنسان", true, QColor(250, 240, 220), QColor(235, 215, 180),
+        {"bicoran", "مراحل خلق الإنسان", true, QColor(250, 240, 220), QColor(235, 215, 180),
          creation, 196},
-        {"v/minikhssabta3chich.mpg", "من الإباضة إلى المرحلة الحميلية", true, QColor(235, 245, 255),
+        {"biaynaianmjanin", "من الإباضة إلى المرحلة الحميلية", true, QColor(235, 245, 255),
          QColor(205, 225, 245), ovulation, 220},
-        {"v/acc.mpg", "الولادة أو الوضع", true, QColor(255, 240, 245), QColor(245, 215, 225), birth,
-         247},
-        {"v/contraceptif2.mpg", "وسائل منع الحمل", true, QColor(240, 250, 240),
-         QColor(215, 235, 215), calendar, 262},
-        {"v/oursin.wmv", "Cycle de vie chez l'oursin", false, QColor(150, 210, 240),
+        {"biaccouchement", "الولادة أو الوضع", true, QColor(255, 240, 245), QColor(245, 215, 225),
+         birth, 247},
+        {"bcontraceptif", "وسائل منع الحمل", true, QColor(240, 250, 240), QColor(215, 235, 215),
+         calendar, 262},
+        {"cycloursin", "Cycle de vie chez l'oursin", false, QColor(150, 210, 240),
          QColor(40, 110, 160), urchin, 294},
-        {"v/mouja1.mpg", "مراحل نمو الحميل", true, QColor(245, 240, 255), QColor(220, 210, 245),
+        {"marahilinjaz", "مراحل نمو الحميل", true, QColor(245, 240, 255), QColor(220, 210, 245),
          growth, 330},
-        {"v/developpement.mpg", "تطور الحميل والجنين", true, QColor(255, 248, 235),
+        {"bidevellopement", "تطور الحميل والجنين", true, QColor(255, 248, 235),
          QColor(240, 225, 200), development, 349},
     };
     return list;
@@ -367,6 +371,18 @@ bool encode(const Clip& clip, const QString& file) {
 
 } // namespace
 
+// Where a video window's clip goes: the url of its media control, as the
+// program reads it from the window's data file ("v\\acc.mpg" is "v/acc.mpg").
+QString clipPath(const Clip& clip) {
+    QFile file(QString(SCREEN_DATA) + "/" + clip.screen + ".json");
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    for (const QJsonValue& c :
+         QJsonDocument::fromJson(file.readAll()).object().value("controls").toArray())
+        if (c.toObject().value("kind").toString() == "media")
+            return c.toObject().value("url").toString().replace('\\', '/');
+    return {};
+}
+
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     if (argc != 2 && !(argc == 4 && QByteArray(argv[2]) == "--stills")) {
@@ -376,16 +392,21 @@ int main(int argc, char** argv) {
     QDir out(QString::fromLocal8Bit(argv[1]));
     out.mkpath("v");
     for (const Clip& clip : clips()) {
+        const QString path = clipPath(clip);
+        if (path.isEmpty()) {
+            std::fprintf(stderr, "make_clips: %s names no clip\n", clip.screen);
+            return 1;
+        }
         if (argc == 4) {
             QDir stills(QString::fromLocal8Bit(argv[3]));
             stills.mkpath(".");
-            QString name = QFileInfo(clip.path).completeBaseName();
+            QString name = QFileInfo(path).completeBaseName();
             frame(clip, 0.2).save(stills.filePath(name + "-a.png"));
             frame(clip, 0.7).save(stills.filePath(name + "-b.png"));
             continue;
         }
-        if (!encode(clip, out.filePath(clip.path))) {
-            std::fprintf(stderr, "make_clips: %s was not written\n", clip.path);
+        if (!encode(clip, out.filePath(path))) {
+            std::fprintf(stderr, "make_clips: %s was not written\n", qPrintable(path));
             return 1;
         }
     }

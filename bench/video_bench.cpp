@@ -71,21 +71,30 @@ int session(const QString& appDir) {
 
 int memoryAndProcessor() {
     testing_support::VideoRig rig(kClips);
-    rig.open(0);
-    spin(500);
-    rig.close(0);
+    // Each kind of clip once first: the media framework loads the demuxer
+    // and decoders of a format on its first use, and keeps them.
+    double beforeAny = residentMb();
+    for (int clip = 0; clip < int(kClips.size()); ++clip) {
+        rig.open(clip);
+        spin(500);
+        rig.close(clip);
+        spin(200);
+    }
     spin(500);
     double start = residentMb();
-    for (int round = 0; round < 50; ++round) {
+    const int rounds = qEnvironmentVariableIntValue("VIDEO_BENCH_ROUNDS") > 0
+                           ? qEnvironmentVariableIntValue("VIDEO_BENCH_ROUNDS")
+                           : 50;
+    for (int round = 0; round < rounds; ++round) {
         rig.open(round % kClips.size());
         spin(100);
         rig.close(round % kClips.size());
     }
     spin(1000);
     double after = residentMb();
-    std::printf("opening and closing a video window 50 times: resident memory %.1f MB -> %.1f MB "
-                "(%+.1f MB)\n",
-                start, after, after - start);
+    std::printf("opening and closing a video window %d times: resident memory %.1f MB -> %.1f MB "
+                "(%+.1f MB; %.1f MB before the first window of each kind of clip)\n",
+                rounds, start, after, after - start, beforeAny);
     std::fflush(stdout);
 
     rig.open(0);

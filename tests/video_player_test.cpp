@@ -128,13 +128,30 @@ TEST(VideoPlayer, AMissingOrUnreadableClipLeavesAnIdlePlayerWithoutAMessage) {
     corrupt.write(noise);
     corrupt.close();
     // Without OpenGL, as on a remote display; the path with a forward slash.
-    QString said = runOnDisplay(qEnvironmentVariable("VIDEO_PROBE"),
-                                {out.path(), "v/mouja1.mpg", "v\\nowhere.mpg", corrupt.fileName()},
-                                {{"QT_XCB_GL_INTEGRATION", "none"}}, app);
+    // The seek bar is tried on the clip that plays.
+    QString said =
+        runOnDisplay(qEnvironmentVariable("VIDEO_PROBE"),
+                     {out.path(), "v/mouja1.mpg", "v\\nowhere.mpg", corrupt.fileName()},
+                     {{"QT_XCB_GL_INTEGRATION", "none"}, {"VIDEO_PROBE_SEEK", "1"}}, app);
     std::vector<Shown> shown = windows(said);
     ASSERT_EQ(shown.size(), 3u) << said.toStdString();
     EXPECT_GE(shown[0].firstFrameMs, 0);
     EXPECT_EQ(shown[0].state, "playing");
+    // Pressed at three quarters and dragged back to the half: the clip goes
+    // to its middle and the time shows it.
+    QRegularExpression seeked("clip 1 seeked_to_ms=(\\d+) of_ms=(\\d+) time=(\\S*)");
+    auto m = seeked.match(said);
+    ASSERT_TRUE(m.hasMatch()) << said.toStdString();
+    double along = m.captured(1).toDouble() / m.captured(2).toDouble();
+    EXPECT_GT(along, 0.45) << said.toStdString();
+    EXPECT_LT(along, 0.62) << said.toStdString();
+    EXPECT_TRUE(m.captured(3).startsWith(
+        QString("0:%1/").arg(m.captured(1).toInt() / 1000, 2, 10, QChar('0'))))
+        << said.toStdString();
+    // An idle player's bar takes no seek.
+    for (int n : {2, 3})
+        EXPECT_TRUE(said.contains(QString("clip %1 seeked_to_ms=0 of_ms=0 time=0:00/0:00").arg(n)))
+            << said.toStdString();
     for (int n : {2, 3}) {
         const Shown& w = shown[n - 1];
         SCOPED_TRACE(n);

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QIcon>
 #include <QLabel>
 #include <QMediaPlayer>
@@ -71,27 +72,66 @@ QPixmap glyphPixmap(Glyph which, int size, QColor colour) {
     return pixmap;
 }
 
+// Made once per picture and size: the style keeps what it draws of an icon
+// under the icon's pixmaps, so fresh pixmaps for every window would pile up
+// in its cache.
 QIcon glyph(Glyph which, int size) {
-    QIcon icon(glyphPixmap(which, size, QColor(0xf2, 0xf2, 0xf2)));
-    icon.addPixmap(glyphPixmap(which, size, QColor(0x6a, 0x6a, 0x6a)), QIcon::Disabled);
+    static QHash<QPair<int, int>, QIcon> made;
+    QIcon& icon = made[{int(which), size}];
+    if (icon.isNull()) {
+        icon = QIcon(glyphPixmap(which, size, QColor(0xf2, 0xf2, 0xf2)));
+        icon.addPixmap(glyphPixmap(which, size, QColor(0x6a, 0x6a, 0x6a)), QIcon::Disabled);
+    }
     return icon;
 }
 
-// A slider that goes where it is clicked, rather than a page at a time.
+// A slider that goes where it is pressed and follows the pointer, drawn by
+// itself: a groove, its played part and a round knob. The style's slider is
+// cached under each window's own palette, and every window shown would add
+// to that cache.
 class JumpSlider : public QSlider {
 public:
-    explicit JumpSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {}
-    std::function<void(int)> jumped;
+    explicit JumpSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) { setMinimumHeight(14); }
+    std::function<void(int)> jumped; // a value chosen by the user
 
 protected:
     void mousePressEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && maximum() > minimum()) {
-            int value = QStyle::sliderValueFromPosition(minimum(), maximum(),
-                                                        int(event->position().x()), width());
-            setValue(value);
-            if (jumped) jumped(value);
-        }
-        QSlider::mousePressEvent(event);
+        if (event->button() != Qt::LeftButton || maximum() <= minimum()) return;
+        setSliderDown(true);
+        follow(event);
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        if (isSliderDown()) follow(event);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) setSliderDown(false);
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        const double knob = knobRadius(), y = height() / 2.0, groove = std::max(3.0, knob / 2);
+        const double x =
+            knob + QStyle::sliderPositionFromValue(minimum(), maximum(), value(), track());
+        p.setBrush(QColor(0x5a, 0x5a, 0x5a));
+        p.drawRoundedRect(QRectF(knob, y - groove / 2, track(), groove), groove / 2, groove / 2);
+        if (!isEnabled()) return; // an idle player: the groove alone
+        p.setBrush(QColor(0x4a, 0x9e, 0xe8));
+        p.drawRoundedRect(QRectF(knob, y - groove / 2, x - knob, groove), groove / 2, groove / 2);
+        p.setBrush(QColor(0xf2, 0xf2, 0xf2));
+        p.drawEllipse(QPointF(x, y), knob, knob);
+    }
+
+private:
+    double knobRadius() const { return std::max(5.0, height() / 3.0); }
+    int track() const { return std::max(1, width() - 2 * int(knobRadius())); }
+    void follow(QMouseEvent* event) {
+        int at = int(event->position().x() - knobRadius());
+        int chosen = QStyle::sliderValueFromPosition(minimum(), maximum(),
+                                                     std::clamp(at, 0, track()), track());
+        if (chosen == value()) return;
+        setValue(chosen);
+        if (jumped) jumped(chosen);
     }
 };
 
@@ -194,10 +234,7 @@ public:
         audio_->setVolume(0.5f);
         connect(play_, &QToolButton::clicked, this, [this] { togglePlay(); });
         seek_->jumped = [this](int ms) { player_->setPosition(ms); };
-        connect(seek_, &QSlider::sliderMoved, this, [this](int ms) { player_->setPosition(ms); });
         volume_->jumped = [this](int v) { audio_->setVolume(float(v / 100.0)); };
-        connect(volume_, &QSlider::sliderMoved, this,
-                [this](int v) { audio_->setVolume(float(v / 100.0)); });
 
         makePlayer();
         // A clip that is not there is not handed to the player at all.

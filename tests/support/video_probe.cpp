@@ -10,12 +10,18 @@
 // second look was taken; playable whether its play button takes clicks; D the windows of the
 // program that are neither the stage nor a video window). With VIDEO_PROBE_FEEDBACK set, a feedback
 // sound is played through the sound service 1.5 s after each window opens.
+// With VIDEO_PROBE_SEEK set, the pointer then presses three quarters along the
+// seek bar, drags to the half and lets go, and a second line tells where the
+// clip went and what the bar shows:
+//   "clip N seeked_to_ms=P of_ms=D time=T"
 #include "services/desktop.h"
 #include "support/video_rig.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QSlider>
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -61,6 +67,28 @@ int main(int argc, char** argv) {
                     n, first, position, qPrintable(time), state, play && play->isEnabled() ? 1 : 0,
                     dialogs);
         std::fflush(stdout);
+        if (qEnvironmentVariableIsSet("VIDEO_PROBE_SEEK") && player) {
+            QSlider* seek = rig.window(i)->findChild<QSlider*>(); // the first one of the bar
+            auto mouse = [&](QEvent::Type type, double along) {
+                QPointF at(seek->width() * along, seek->height() / 2.0);
+                QMouseEvent event(type, at, seek->mapToGlobal(at), Qt::LeftButton,
+                                  type == QEvent::MouseButtonRelease ? Qt::NoButton
+                                                                     : Qt::LeftButton,
+                                  Qt::NoModifier);
+                QApplication::sendEvent(seek, &event);
+            };
+            mouse(QEvent::MouseButtonPress, 0.75);
+            mouse(QEvent::MouseMove, 0.6);
+            mouse(QEvent::MouseMove, 0.5);
+            mouse(QEvent::MouseButtonRelease, 0.5);
+            testing_support::spin(300);
+            QString seekTime;
+            for (QLabel* label : rig.window(i)->findChildren<QLabel*>())
+                if (label->text().contains(" / ")) seekTime = label->text().remove(' ');
+            std::printf("clip %d seeked_to_ms=%lld of_ms=%lld time=%s\n", n, player->position(),
+                        player->duration(), qPrintable(seekTime));
+            std::fflush(stdout);
+        }
         testing_support::spin(qEnvironmentVariableIntValue("VIDEO_PROBE_HOLD_MS"));
         rig.close(i);
     }

@@ -21,21 +21,8 @@ struct ArabicMenu : ::testing::Test {
         d("click acod1.Command1");
         d("click aceuil2.ARButton1");
     }
-    QStringList visibleOf(const QStringList& names) {
-        QJsonObject controls = d.dump("BACCueil").value("controls").toObject();
-        QStringList out;
-        for (const QString& n : names)
-            if (controls[n].toObject()["visible"].toBool()) out << n;
-        return out;
-    }
-    QStringList allVisible() {
-        QJsonObject controls = d.dump("BACCueil").value("controls").toObject();
-        QStringList out;
-        for (auto it = controls.begin(); it != controls.end(); ++it)
-            if (it.value().toObject()["visible"].toBool()) out << it.key();
-        out.sort();
-        return out;
-    }
+    QStringList visibleOf(const QStringList& names) { return d.visibleOf("BACCueil", names); }
+    QStringList allVisible() { return d.visibleControls("BACCueil"); }
 };
 
 TEST_F(ArabicMenu, OpensWithTheLessonAndDocumentColumnsOnly) {

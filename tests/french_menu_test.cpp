@@ -31,21 +31,8 @@ struct FrenchMenu : ::testing::Test {
         d("click acod1.Command1");
         d("click aceuil2.ARButton29");
     }
-    QStringList visibleOf(const QStringList& names) {
-        QJsonObject controls = d.dump("Bacfr").value("controls").toObject();
-        QStringList out;
-        for (const QString& n : names)
-            if (controls[n].toObject()["visible"].toBool()) out << n;
-        return out;
-    }
-    QStringList allVisible() {
-        QJsonObject controls = d.dump("Bacfr").value("controls").toObject();
-        QStringList out;
-        for (auto it = controls.begin(); it != controls.end(); ++it)
-            if (it.value().toObject()["visible"].toBool()) out << it.key();
-        out.sort();
-        return out;
-    }
+    QStringList visibleOf(const QStringList& names) { return d.visibleOf("Bacfr", names); }
+    QStringList allVisible() { return d.visibleControls("Bacfr"); }
     QString active() { return d.state().value("active").toString(); }
     QJsonArray opened() { return d.state().value("opened").toArray(); }
 };

@@ -27,11 +27,7 @@ struct Observation : ::testing::Test {
     QString active() { return d.state()["active"].toString(); }
     // The controls of a list that are visible.
     QStringList visibleOf(const QString& screen, const QStringList& names) {
-        const QJsonObject controls = d.dump(screen)["controls"].toObject();
-        QStringList out;
-        for (const QString& n : names)
-            if (controls[n].toObject()["visible"].toBool()) out << n;
-        return out;
+        return d.visibleOf(screen, names);
     }
     QJsonArray clips() { return d.state()["clips"].toArray(); }
 };

@@ -16,20 +16,11 @@ struct Program : ::testing::Test {
     Drive d{folder.path()};
     void SetUp() override { d("click acod1.Command1"); }
 
-    QJsonObject controls(const QString& screen) {
-        return d.dump(screen).value("controls").toObject();
-    }
     bool visible(const QString& path) { return d.control(path)["visible"].toBool(); }
     bool enabled(const QString& path) { return d.control(path)["enabled"].toBool(); }
     QString caption(const QString& path) { return d.control(path)["caption"].toString(); }
     // The controls of a screen that are visible.
-    QStringList shownOf(const QString& screen) {
-        QStringList out;
-        const QJsonObject c = controls(screen);
-        for (auto it = c.begin(); it != c.end(); ++it)
-            if (it.value().toObject()["visible"].toBool()) out << it.key();
-        return out;
-    }
+    QStringList shownOf(const QString& screen) { return d.visibleControls(screen); }
 };
 
 // ---------------------------------------------------------------- ta1bio

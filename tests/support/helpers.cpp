@@ -72,4 +72,20 @@ QStringList Drive::loaded() {
     return out;
 }
 
+QStringList Drive::visibleOf(const QString& screen, const QStringList& names) {
+    const QJsonObject controls = dump(screen).value("controls").toObject();
+    QStringList out;
+    for (const QString& n : names)
+        if (controls[n].toObject()["visible"].toBool()) out << n;
+    return out;
+}
+
+QStringList Drive::visibleControls(const QString& screen) {
+    const QJsonObject controls = dump(screen).value("controls").toObject();
+    QStringList out; // in name order, as the dump's keys are
+    for (auto it = controls.begin(); it != controls.end(); ++it)
+        if (it.value().toObject()["visible"].toBool()) out << it.key();
+    return out;
+}
+
 } // namespace testing_support

@@ -44,6 +44,8 @@ public:
     QJsonObject state() { return (*this)("state"); }
     QStringList sounds();
     QStringList loaded();
+    QStringList visibleOf(const QString& screen, const QStringList& names); // those visible
+    QStringList visibleControls(const QString& screen); // every visible control, by name
 
     app::Driver driver;
 };

@@ -1,5 +1,5 @@
-"""Drawings of living things and rocks shared by the picture screens: fern
-fronds (living or as fossil imprints), roses, and waving flags."""
+"""Drawings of living things and rocks shared by the picture screens: leaves,
+fern fronds (living or as fossil imprints), roses, and waving flags."""
 
 import math
 
@@ -17,6 +17,19 @@ def _tangent(p0, p1, p2, t):
     dx = 2 * (1 - t) * (p1[0] - p0[0]) + 2 * t * (p2[0] - p1[0])
     dy = 2 * (1 - t) * (p1[1] - p0[1]) + 2 * t * (p2[1] - p1[1])
     return math.atan2(dy, dx)
+
+
+def leaf(x0, y0, x1, y1, width, fill="url(#leaf)", outline=1.1, midrib=0.8):
+    """A leaf from its base to its tip, with its midrib."""
+    dx, dy = x1 - x0, y1 - y0
+    n = math.hypot(dx, dy)
+    nx, ny = -dy / n * width, dx / n * width
+    mx, my = x0 + dx * 0.45, y0 + dy * 0.45
+    d = "M%s Q%s %s Q%s %s Z" % (pts([(x0, y0)]), pts([(mx + nx, my + ny)]), pts([(x1, y1)]),
+                                  pts([(mx - nx, my - ny)]), pts([(x0, y0)]))
+    return [path(d, fill=fill, stroke="#2f6b1a", stroke_width=outline, stroke_linejoin="round"),
+            line(x0, y0, x0 + dx * 0.85, y0 + dy * 0.85, stroke="#2f6b1a", stroke_width=midrib,
+                 stroke_opacity=0.7)]
 
 
 def leaflet(x, y, angle, length, width, fill, stroke, stroke_width=0.6, lobes=0):

@@ -7,6 +7,7 @@ Each screen places the stages around its own names."""
 
 import math
 
+from ..nature import leaf
 from ._common import *  # noqa: F401,F403
 
 CYCLE = "#d9650f"           # the arrows of the cycle
@@ -28,19 +29,6 @@ def defs():
 
 def _g(x, y, s, items):
     return ['<g transform="translate(%s %s) scale(%s)">' % (num(x), num(y), num(s))] + items + ["</g>"]
-
-
-def _leaf(x0, y0, x1, y1, width):
-    """A leaf from its base to its tip, with its midrib."""
-    dx, dy = x1 - x0, y1 - y0
-    n = math.hypot(dx, dy)
-    nx, ny = -dy / n * width, dx / n * width
-    mx, my = x0 + dx * 0.45, y0 + dy * 0.45
-    d = "M%s Q%s %s Q%s %s Z" % (pts([(x0, y0)]), pts([(mx + nx, my + ny)]), pts([(x1, y1)]),
-                                  pts([(mx - nx, my - ny)]), pts([(x0, y0)]))
-    return [path(d, fill="url(#leaf)", stroke="#2f6b1a", stroke_width=1.2, stroke_linejoin="round"),
-            line(x0, y0, x0 + dx * 0.85, y0 + dy * 0.85, stroke="#2f6b1a", stroke_width=0.9,
-                 stroke_opacity=0.7)]
 
 
 def _open_flower(cx, cy, r):
@@ -74,7 +62,7 @@ def plant(x, y, s):
                       stroke_linecap="round"))
     for (x0, y0), (x1, y1), w in (((59, 214), (14, 188), 11), ((61, 190), (108, 166), 11),
                                   ((59, 156), (18, 136), 10), ((60, 132), (102, 110), 10)):
-        items += _leaf(x0, y0, x1, y1, w)
+        items += leaf(x0, y0, x1, y1, w, outline=1.2, midrib=0.9)
     items += _open_flower(60, 28, 30)
     items += _open_flower(28, 64, 22)
     items += _open_flower(96, 50, 22)
@@ -262,8 +250,8 @@ def seedling(x, y, s):
              stroke="#6d4422", stroke_width=1.4),
         path("M56 90 C58 60 52 40 60 22", fill="none", stroke="#6aa536", stroke_width=4.5, stroke_linecap="round"),
     ]
-    body += _leaf(60, 24, 26, 6, 9)
-    body += _leaf(60, 24, 96, 4, 9)
+    body += leaf(60, 24, 26, 6, 9, outline=1.2, midrib=0.9)
+    body += leaf(60, 24, 96, 4, 9, outline=1.2, midrib=0.9)
     return _g(x, y, s, body)
 
 

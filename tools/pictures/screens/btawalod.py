@@ -8,6 +8,7 @@ import math
 from ..doors import closed_door_svg, open_door_svg
 from ..labelling import ScreenPictures, controls, px, write
 from ..svg import *  # noqa: F401,F403
+from ..urchin import sperm
 
 # Where every video window of this menu opens (twips): the frame is drawn
 # exactly around it.
@@ -104,22 +105,6 @@ def stages_column(x, y):
     return body
 
 
-def sperm(hx, hy, angle, length=30, colour="#4a5d86"):
-    """A spermatozoon, head at (hx, hy), its tail trailing away at angle (degrees)."""
-    a = math.radians(angle)
-    ux, uy = math.cos(a), math.sin(a)
-    nx, ny = -uy, ux
-    points = []
-    for i in range(9):
-        t = i / 8.0
-        wave = math.sin(t * math.pi * 2) * 3
-        points.append((hx + ux * (4 + t * length) + nx * wave, hy + uy * (4 + t * length) + ny * wave))
-    d = "M%s" % pts([points[0]]) + "".join(" L%s" % pts([p]) for p in points[1:])
-    return [path(d, fill="none", stroke=colour, stroke_width=1.4, stroke_linecap="round"),
-            ellipse(hx, hy, 4.5, 2.8, fill=colour,
-                    transform="rotate(%s %s %s)" % (num(angle), num(hx), num(hy)))]
-
-
 def fertilisation(cx, cy):
     """An ovum with its jelly coat, spermatozoa reaching it, one entering."""
     body = [circle(cx + 14, cy, 32, fill="#fde7c8", stroke="#e7b872", stroke_width=5),
@@ -127,7 +112,7 @@ def fertilisation(cx, cy):
             circle(cx + 18, cy - 3, 8, fill="#f0b46b")]
     for hy, angle, reach in ((-22, 200, 0.0), (0, 180, 1.0), (20, 160, 0.0)):
         hx = cx + 14 - math.sqrt(max(0, 36 ** 2 - hy ** 2)) - 4 + reach * 8
-        body += sperm(hx, cy + hy, angle)
+        body += sperm(hx, cy + hy, angle, length=30, colour="#4a5d86", width=1.4)
     return body
 
 

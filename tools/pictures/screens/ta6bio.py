@@ -5,6 +5,7 @@ corner picture with its two buttons, erase and keep."""
 
 import math
 
+from ..nature import leaf
 from ._common import *  # noqa: F401,F403
 
 GROUND = "#f3f6ec"
@@ -28,17 +29,6 @@ def defs():
         vgradient("erase", [(0, "#f3837a"), (1, "#c0392b")]),
         vgradient("keep", [(0, "#7fc6f0"), (1, "#2874a6")]),
     ]
-
-
-def leaf(x0, y0, x1, y1, width, fill="url(#leaf)"):
-    dx, dy = x1 - x0, y1 - y0
-    n = math.hypot(dx, dy)
-    nx, ny = -dy / n * width, dx / n * width
-    mx, my = x0 + dx * 0.45, y0 + dy * 0.45
-    d = "M%s Q%s %s Q%s %s Z" % (pts([(x0, y0)]), pts([(mx + nx, my + ny)]), pts([(x1, y1)]),
-                                  pts([(mx - nx, my - ny)]), pts([(x0, y0)]))
-    return [path(d, fill=fill, stroke="#2f6b1a", stroke_width=1.1, stroke_linejoin="round"),
-            line(x0, y0, x0 + dx * 0.85, y0 + dy * 0.85, stroke="#2f6b1a", stroke_width=0.8, stroke_opacity=0.7)]
 
 
 def stem(d, width=3.2, colour="#4f8a2a"):
